@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/display/group.hpp"
+#include "platform/display/touch_event.hpp"
+
+namespace glyphtale::platform {
+
+// The root of the display tree and the touch dispatcher.
+//
+// Each phase of a touch is delivered front to back to the objects under its point that have a
+// handler (a group after the objects in it), until one consumes it. Every object that got the
+// began gets the end of the touch: as "ended" when the release reaches it, as "cancelled"
+// otherwise. setFocus sends the rest of a touch to one object only; the others that got the
+// began are cancelled. Handlers may remove any object, themselves included.
+class Stage {
+ public:
+  Stage(double contentWidth, double contentHeight);
+
+  const std::shared_ptr<Group>& root() const { return root_; }
+  double contentWidth() const { return contentWidth_; }
+  double contentHeight() const { return contentHeight_; }
+
+  void dispatch(const TouchInput& input, double timeMs);
+  // nullptr gives the touch back to hit testing.
+  void setFocus(const std::shared_ptr<DisplayObject>& object, int touchId);
+  std::shared_ptr<DisplayObject> focus(int touchId) const;
+
+  // Every object under a content point that can take a touch, front to back (handler or not).
+  std::vector<std::shared_ptr<DisplayObject>> hitTest(Point content) const;
+
+ private:
+  struct TouchTrack {
+    Point start;
+    std::weak_ptr<DisplayObject> focus;
+    bool focused = false;
+    std::vector<std::weak_ptr<DisplayObject>> beganReceivers;
+  };
+
+  bool deliver(const std::shared_ptr<DisplayObject>& object, TouchEvent& event);
+  void cancelOthers(TouchTrack& track, const DisplayObject* keep, const TouchEvent& like);
+
+  std::shared_ptr<Group> root_;
+  double contentWidth_;
+  double contentHeight_;
+  std::map<int, TouchTrack> touches_;
+  int dispatchDepth_ = 0;
+};
+
+}  // namespace glyphtale::platform
