@@ -1,0 +1,142 @@
+#include "platform/files/file_io.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace glyphtale::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool fail(std::error_code* error, int errnum) {
+  if (error != nullptr) *error = std::error_code(errnum, std::generic_category());
+  return false;
+}
+
+bool fail(std::error_code* error, std::error_code code) {
+  if (error != nullptr) *error = code;
+  return false;
+}
+
+// Closes the descriptor on every path out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing can report a late write error, so callers that wrote check it.
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+int openForReading(const fs::path& path) {
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+bool writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+int fsyncRetrying(int fd) {
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
+fs::path folderOf(const fs::path& target) {
+  const auto parent = target.parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
+// The rename itself is already atomic; syncing the folder makes it survive a power cut too.
+void syncFolder(const fs::path& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) fsyncRetrying(dir.get());
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const fs::path& path, std::error_code* error) {
+  Descriptor fd(openForReading(path));
+  if (fd.get() < 0) {
+    fail(error, errno);
+    return std::nullopt;
+  }
+  std::string data;
+  std::vector<char> buffer(64 * 1024);
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      // Reading a folder ends here too (EISDIR).
+      fail(error, errno);
+      return std::nullopt;
+    }
+    data.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  return data;
+}
+
+bool writeFileAtomically(const fs::path& target, std::string_view data, std::error_code* error) {
+  if (!target.has_filename()) return fail(error, EISDIR);
+  const fs::path folder = folderOf(target);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return fail(error, ec);
+
+  // A leading dot keeps the temporary apart from every name that passes the file-name check.
+  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (fd.get() < 0) return fail(error, errno);
+
+  int reason = 0;
+  if (!writeAll(fd.get(), data) || fsyncRetrying(fd.get()) != 0) reason = errno;
+  if (fd.close() != 0 && reason == 0) reason = errno;
+  if (reason == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) reason = errno;
+  if (reason != 0) {
+    ::unlink(temporary.c_str());
+    return fail(error, reason);
+  }
+  syncFolder(folder);
+  return true;
+}
+
+bool moveIntoPlace(const fs::path& from, const fs::path& target, std::error_code* error) {
+  {
+    Descriptor fd(openForReading(from));
+    if (fd.get() < 0 || fsyncRetrying(fd.get()) != 0) return fail(error, errno);
+  }
+  std::error_code ec;
+  fs::create_directories(folderOf(target), ec);
+  if (ec) return fail(error, ec);
+  if (::rename(from.c_str(), target.c_str()) != 0) return fail(error, errno);
+  syncFolder(folderOf(target));
+  return true;
+}
+
+}  // namespace glyphtale::platform

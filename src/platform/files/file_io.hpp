@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Whole-file reads and crash-safe rewrites on plain paths. Each call reports the system's reason
+// for a failure in `error` when one is given.
+namespace glyphtale::platform {
+
+// The file's bytes, or nothing when it cannot be read (missing, a folder, no permission).
+std::optional<std::string> readWholeFile(const std::filesystem::path& path,
+                                         std::error_code* error = nullptr);
+
+// Replaces the file with `data` atomically: a temporary file beside it is written and synced,
+// then renamed over the target, and the folder is synced. A failure leaves the old file as it
+// was. Missing parent folders are created.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view data,
+                         std::error_code* error = nullptr);
+
+// Renames a finished file over `target` in the same way (the file is synced first, then the
+// folder); for files written elsewhere, such as downloads. Both must be on one file system.
+bool moveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& target,
+                   std::error_code* error = nullptr);
+
+}  // namespace glyphtale::platform

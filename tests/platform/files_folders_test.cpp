@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files/files.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using glyphtale::platform::BaseFolder;
+using glyphtale::platform::Files;
+using glyphtale::test_support::TempFolder;
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* sub : {"res", "docs", "tmp"}) fs::create_directory(temp.path() / sub);
+    std::ofstream(temp.path() / "res" / "shipped.txt") << "from the build";
+  }
+
+  fs::path docs() const { return temp.path() / "docs"; }
+
+  TempFolder temp;
+  Files files{{temp.path() / "res", temp.path() / "docs", temp.path() / "tmp"}};
+};
+
+TEST_F(FilesTest, EachFolderHasItsOwnRoot) {
+  EXPECT_EQ(files.pathFor("s.cfg", BaseFolder::Documents), docs() / "s.cfg");
+  EXPECT_EQ(files.pathFor("images/a.png", BaseFolder::Resource), temp.path() / "res/images/a.png");
+  EXPECT_EQ(files.pathFor("f.png", BaseFolder::Temporary), temp.path() / "tmp/f.png");
+  EXPECT_EQ(files.read("shipped.txt", BaseFolder::Resource), "from the build");
+  EXPECT_FALSE(files.exists("shipped.txt", BaseFolder::Documents));
+
+  const fs::path other = temp.path() / "other";
+  files.setRoot(BaseFolder::Documents, other);
+  ASSERT_TRUE(files.write("s.cfg", BaseFolder::Documents, "x"));
+  EXPECT_TRUE(fs::exists(other / "s.cfg"));
+  EXPECT_TRUE(namesIn(docs()).empty());
+  EXPECT_EQ(files.root(BaseFolder::Resource), temp.path() / "res");
+}
+
+TEST_F(FilesTest, WholeFilesRoundTripBinarySafe) {
+  const std::string bytes("a\0b\xFF\r\n", 6);
+  ASSERT_TRUE(files.write("box", BaseFolder::Documents, bytes));
+  EXPECT_EQ(files.read("box", BaseFolder::Documents), bytes);
+  ASSERT_TRUE(files.write("box", BaseFolder::Documents, ""));
+  EXPECT_EQ(files.read("box", BaseFolder::Documents), "");
+  ASSERT_TRUE(files.write("friends/1.png", BaseFolder::Temporary, "png"));
+  EXPECT_TRUE(files.exists("friends/1.png", BaseFolder::Temporary));
+
+  EXPECT_TRUE(files.remove("box", BaseFolder::Documents));
+  EXPECT_FALSE(files.exists("box", BaseFolder::Documents));
+  std::error_code error;
+  EXPECT_FALSE(files.remove("box", BaseFolder::Documents, &error));
+  EXPECT_FALSE(error);
+  EXPECT_EQ(files.read("box", BaseFolder::Documents, &error), std::nullopt);
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_TRUE(namesIn(docs()).empty());  // no temporary left behind
+}
+
+TEST_F(FilesTest, UnsafeNamesReachNothing) {
+  std::ofstream(temp.path() / "outside") << "secret";
+  for (const char* name : {"../outside", "/etc/passwd", "", ".", "a/../../outside"}) {
+    std::error_code error;
+    EXPECT_EQ(files.pathFor(name, BaseFolder::Documents), std::nullopt) << name;
+    EXPECT_EQ(files.read(name, BaseFolder::Documents, &error), std::nullopt) << name;
+    EXPECT_EQ(error, std::errc::invalid_argument) << name;
+    EXPECT_FALSE(files.write(name, BaseFolder::Documents, "x")) << name;
+    EXPECT_FALSE(files.remove(name, BaseFolder::Documents)) << name;
+    EXPECT_FALSE(files.exists(name, BaseFolder::Documents)) << name;
+  }
+  EXPECT_EQ(files.read("../outside", BaseFolder::Resource), std::nullopt);
+  std::ifstream in(temp.path() / "outside");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "secret");
+}
+
+TEST_F(FilesTest, ResourceFolderIsReadOnly) {
+  std::error_code error;
+  EXPECT_FALSE(files.write("shipped.txt", BaseFolder::Resource, "changed", &error));
+  EXPECT_EQ(error, std::errc::read_only_file_system);
+  EXPECT_FALSE(files.remove("shipped.txt", BaseFolder::Resource));
+  EXPECT_EQ(files.read("shipped.txt", BaseFolder::Resource), "from the build");
+}
+
+// Lowers the file-size limit for one scope, so that writes fail even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_;
+};
+
+TEST_F(FilesTest, FailedRewriteKeepsTheOldFile) {
+  ASSERT_TRUE(files.write("snd", BaseFolder::Documents, "old"));
+  std::error_code error;
+  {
+    FileSizeLimit limit(16);
+    EXPECT_FALSE(files.write("snd", BaseFolder::Documents, std::string(1000, 'n'), &error));
+  }
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(files.read("snd", BaseFolder::Documents), "old");
+  EXPECT_EQ(namesIn(docs()), std::vector<std::string>{"snd"});
+
+  // A folder where the file should be: the rename fails and nothing is left behind.
+  fs::create_directory(docs() / "taken");
+  EXPECT_FALSE(files.write("taken", BaseFolder::Documents, "x", &error));
+  EXPECT_TRUE(fs::is_directory(docs() / "taken"));
+  EXPECT_EQ(namesIn(docs()).size(), 2u);
+
+  // A folder root that cannot be created (a file is in its way).
+  files.setRoot(BaseFolder::Documents, docs() / "snd");
+  EXPECT_FALSE(files.write("x", BaseFolder::Documents, "x"));
+  files.setRoot(BaseFolder::Documents, docs());
+  EXPECT_EQ(files.read("snd", BaseFolder::Documents), "old");
+}
+
+TEST_F(FilesTest, FinishedFilesMoveIntoPlace) {
+  ASSERT_TRUE(files.write("promo.png", BaseFolder::Documents, "old picture"));
+  const fs::path download = temp.path() / "tmp" / "promo.part";
+  std::ofstream(download) << "new picture";
+  ASSERT_TRUE(files.moveIntoPlace(download, "promo.png", BaseFolder::Documents));
+  EXPECT_EQ(files.read("promo.png", BaseFolder::Documents), "new picture");
+  EXPECT_FALSE(fs::exists(download));
+
+  std::error_code error;
+  EXPECT_FALSE(files.moveIntoPlace(download, "promo.png", BaseFolder::Documents, &error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(files.read("promo.png", BaseFolder::Documents), "new picture");
+}
+
+}  // namespace
