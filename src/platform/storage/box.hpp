@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace glyphtale::platform {
+
+class Files;
+
+// What a box holds under a key: text or a number.
+using BoxValue = std::variant<std::string, double>;
+
+// A named, persistent key-value box: one file in the documents folder, named as the box.
+//
+// With automatic saving on, every change rewrites the file atomically before it returns, so a
+// crash leaves the last or the one-before-last state. A file that does not decode is renamed
+// aside (to "<name>.corrupt", or "<name>.corrupt.2" and on when that is taken) and the box
+// starts empty; a file that exists but cannot be read is left alone and the box never writes
+// over it. Failures go to the console; the box keeps working in memory.
+class Box {
+ public:
+  // Nothing when the name is not a safe file name.
+  static std::optional<Box> open(const Files& files, std::string_view name);
+
+  // Refused (false, nothing changes) for text or a key that is not valid UTF-8 and for numbers
+  // that are not finite: the file could not hold them.
+  bool store(std::string_view key, BoxValue value);
+  // Stores only when the key has no entry; true when it stored.
+  bool storeIfNew(std::string_view key, BoxValue value);
+  std::optional<BoxValue> retrieve(std::string_view key) const;
+  void remove(std::string_view key);
+  void clear();
+
+  // Saves what changed so far, then saves after every change.
+  void enableAutomaticSaving();
+  // Writes the whole box now; false when it could not.
+  bool save();
+
+  const std::string& name() const { return name_; }
+  const std::filesystem::path& filePath() const { return path_; }
+
+ private:
+  Box(std::string name, std::filesystem::path path);
+  void load();
+  void setAside(std::string_view reason);
+  void changed();
+
+  std::string name_;
+  std::filesystem::path path_;
+  std::map<std::string, BoxValue, std::less<>> entries_;
+  bool automaticSaving_ = false;
+  bool unsaved_ = false;
+  // Off when the file exists but could not be read or set aside: writing would replace data
+  // nobody has seen.
+  bool mayWrite_ = true;
+};
+
+}  // namespace glyphtale::platform

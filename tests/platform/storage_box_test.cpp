@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files/files.hpp"
+#include "platform/storage/box.hpp"
+#include "support/temp_folder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using glyphtale::platform::BaseFolder;
+using glyphtale::platform::Box;
+using glyphtale::platform::BoxValue;
+using glyphtale::platform::Files;
+using glyphtale::test_support::TempFolder;
+using ::testing::HasSubstr;
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class BoxTest : public ::testing::Test {
+ protected:
+  Box openBox() {
+    auto box = Box::open(files, "snd");
+    EXPECT_TRUE(box.has_value());
+    return std::move(*box);
+  }
+
+  Box openSaving() {
+    Box box = openBox();
+    box.enableAutomaticSaving();
+    return box;
+  }
+
+  fs::path docs() const { return temp.path() / "docs"; }
+
+  TempFolder temp;
+  Files files{{temp.path() / "res", temp.path() / "docs", temp.path() / "tmp"}};
+};
+
+TEST_F(BoxTest, ValuesSurviveReopening) {
+  {
+    Box box = openSaving();
+    EXPECT_TRUE(box.store("k1", std::string("0123456789007")));
+    EXPECT_TRUE(box.store("randomfeed", 1767225600.0));
+    EXPECT_TRUE(box.store("A1", std::string("Hej, æøå \"quoted\"\n")));
+    EXPECT_TRUE(box.store("k1", std::string("replaced")));
+  }
+  Box box = openBox();
+  EXPECT_EQ(box.retrieve("k1"), BoxValue(std::string("replaced")));
+  EXPECT_EQ(box.retrieve("randomfeed"), BoxValue(1767225600.0));
+  EXPECT_EQ(box.retrieve("A1"), BoxValue(std::string("Hej, æøå \"quoted\"\n")));
+  EXPECT_EQ(box.retrieve("missing"), std::nullopt);
+  EXPECT_EQ(box.filePath(), docs() / "snd");
+}
+
+TEST_F(BoxTest, StoreIfNewKeepsWhatIsThere) {
+  Box box = openSaving();
+  EXPECT_TRUE(box.storeIfNew("coins", std::string("first")));
+  EXPECT_FALSE(box.storeIfNew("coins", std::string("second")));
+  EXPECT_EQ(openBox().retrieve("coins"), BoxValue(std::string("first")));
+}
+
+TEST_F(BoxTest, RemoveAndClearAreSaved) {
+  {
+    Box box = openSaving();
+    box.store("a", 1.0);
+    box.store("b", 2.0);
+    box.remove("a");
+    box.remove("never there");
+  }
+  {
+    Box box = openSaving();
+    EXPECT_EQ(box.retrieve("a"), std::nullopt);
+    EXPECT_EQ(box.retrieve("b"), BoxValue(2.0));
+    box.clear();
+  }
+  EXPECT_EQ(openBox().retrieve("b"), std::nullopt);
+}
+
+TEST_F(BoxTest, ChangesWaitForAutomaticSaving) {
+  {
+    Box box = openBox();
+    box.store("before", 1.0);
+    EXPECT_FALSE(fs::exists(docs() / "snd"));
+    box.enableAutomaticSaving();  // saves what was pending
+  }
+  EXPECT_EQ(openBox().retrieve("before"), BoxValue(1.0));
+}
+
+TEST_F(BoxTest, RefusesWhatTheFileCannotHold) {
+  Box box = openSaving();
+  EXPECT_FALSE(box.store("k", std::string("\xC3")));
+  EXPECT_FALSE(box.store("\xFF", std::string("v")));
+  EXPECT_FALSE(box.store("k", std::nan("")));
+  EXPECT_FALSE(box.store("k", INFINITY));
+  EXPECT_EQ(box.retrieve("k"), std::nullopt);
+  for (const char* name : {"", "../snd", "a/b", ".snd"}) {
+    EXPECT_EQ(Box::open(files, name), std::nullopt) << name;
+  }
+}
+
+TEST_F(BoxTest, UndecodableFileIsSetAsideNotErased) {
+  const std::vector<std::string> damaged = {
+      "",
+      "{\"k\":\"v\"",
+      "[1,2]",
+      "{\"k\":true}",
+      "{\"k\":null}",
+      "{\"k\":[1]}",
+      "{\"k\":1e999}",
+      std::string("\0\0\0\0", 4),
+  };
+  fs::create_directories(docs());
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    std::ofstream(docs() / "snd", std::ios::binary) << damaged[i];
+    ::testing::internal::CaptureStderr();
+    Box box = openSaving();
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(box.retrieve("k"), std::nullopt) << i;
+    EXPECT_THAT(console, HasSubstr("box snd: does not decode")) << i;
+    const fs::path aside =
+        i == 0 ? docs() / "snd.corrupt" : docs() / ("snd.corrupt." + std::to_string(i + 1));
+    EXPECT_EQ(contentOf(aside), damaged[i]) << i;
+    EXPECT_FALSE(fs::exists(docs() / "snd")) << i;
+  }
+  // Earlier damaged files are all still there.
+  EXPECT_EQ(contentOf(docs() / "snd.corrupt"), "");
+  EXPECT_EQ(contentOf(docs() / "snd.corrupt.2"), "{\"k\":\"v\"");
+  Box box = openSaving();
+  box.store("k", 1.0);
+  EXPECT_EQ(openBox().retrieve("k"), BoxValue(1.0));
+}
+
+TEST_F(BoxTest, UnreadableFileIsNeverOverwritten) {
+  // A folder in the place of the file cannot be read, even by root.
+  fs::create_directories(docs() / "snd");
+  ::testing::internal::CaptureStderr();
+  Box box = openSaving();
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("box snd: cannot read"));
+  EXPECT_TRUE(box.store("k", 1.0));
+  EXPECT_EQ(box.retrieve("k"), BoxValue(1.0));
+  EXPECT_FALSE(box.save());
+  EXPECT_TRUE(fs::is_directory(docs() / "snd"));
+}
+
+TEST_F(BoxTest, FailedSaveKeepsTheOldFileAndRetries) {
+  Box box = openSaving();
+  box.store("k", 1.0);
+  // The documents folder becomes unreachable: a file where its parent should be.
+  fs::rename(docs(), temp.path() / "moved");
+  std::ofstream(docs()) << "in the way";
+  ::testing::internal::CaptureStderr();
+  box.store("k", 2.0);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("box snd: could not save"));
+  EXPECT_EQ(box.retrieve("k"), BoxValue(2.0));
+
+  fs::remove(docs());
+  fs::rename(temp.path() / "moved", docs());
+  EXPECT_EQ(openBox().retrieve("k"), BoxValue(1.0));
+  box.store("other", 3.0);  // the next change saves the one that failed too
+  Box reopened = openBox();
+  EXPECT_EQ(reopened.retrieve("k"), BoxValue(2.0));
+  EXPECT_EQ(reopened.retrieve("other"), BoxValue(3.0));
+}
+
+}  // namespace
