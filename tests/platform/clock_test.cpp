@@ -1,8 +1,8 @@
+#include "platform/runtime/clock.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "platform/runtime/clock.hpp"
 
 using glyphtale::platform::Clock;
 

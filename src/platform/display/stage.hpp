@@ -35,18 +35,30 @@ class Stage {
  private:
   struct TouchTrack {
     Point start;
+    Point last;
+    double lastTimeMs = 0.0;
     std::weak_ptr<DisplayObject> focus;
     bool focused = false;
     std::vector<std::weak_ptr<DisplayObject>> beganReceivers;
   };
+  struct PendingCancel {
+    std::weak_ptr<DisplayObject> object;
+    TouchEvent event;
+  };
 
-  bool deliver(const std::shared_ptr<DisplayObject>& object, TouchEvent& event);
-  void cancelOthers(TouchTrack& track, const DisplayObject* keep, const TouchEvent& like);
+  TouchEvent eventFor(const TouchTrack& track, TouchPhase phase, int id) const;
+  // Calls the handler on a copy of `event`; the object is kept alive by the caller.
+  bool deliver(const std::shared_ptr<DisplayObject>& object, const TouchEvent& event);
+  // Front to back until one consumes or focus is taken; returns who got the phase.
+  std::vector<const DisplayObject*> deliverByHit(TouchTrack& track, const TouchEvent& event);
+  // Cancels that setFocus asks for wait until the handler that asked has returned.
+  void flushCancels();
 
   std::shared_ptr<Group> root_;
   double contentWidth_;
   double contentHeight_;
   std::map<int, TouchTrack> touches_;
+  std::vector<PendingCancel> pendingCancels_;
   int dispatchDepth_ = 0;
 };
 
