@@ -23,10 +23,10 @@ bool isStorable(const BoxValue& value) {
   return std::isfinite(std::get<double>(value));
 }
 
-std::optional<std::map<std::string, BoxValue, std::less<>>> decodeEntries(std::string_view text) {
+std::optional<BoxEntries> decodeEntries(std::string_view text) {
   const auto document = decodeJson(text);
   if (!document || !document->is_object()) return std::nullopt;
-  std::map<std::string, BoxValue, std::less<>> entries;
+  BoxEntries entries;
   for (const auto& [key, value] : document->items()) {
     if (value.is_string()) {
       entries.emplace(key, value.get<std::string>());
@@ -39,7 +39,7 @@ std::optional<std::map<std::string, BoxValue, std::less<>>> decodeEntries(std::s
   return entries;
 }
 
-std::string encodeEntries(const std::map<std::string, BoxValue, std::less<>>& entries) {
+std::string encodeEntries(const BoxEntries& entries) {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : entries) {
     std::visit([&document, &key](const auto& v) { document[key] = v; }, value);

@@ -13,6 +13,7 @@ class Files;
 
 // What a box holds under a key: text or a number.
 using BoxValue = std::variant<std::string, double>;
+using BoxEntries = std::map<std::string, BoxValue, std::less<>>;
 
 // A named, persistent key-value box: one file in the documents folder, named as the box.
 //
@@ -51,7 +52,7 @@ class Box {
 
   std::string name_;
   std::filesystem::path path_;
-  std::map<std::string, BoxValue, std::less<>> entries_;
+  BoxEntries entries_;
   bool automaticSaving_ = false;
   bool unsaved_ = false;
   // Off when the file exists but could not be read or set aside: writing would replace data

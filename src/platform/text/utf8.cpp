@@ -49,10 +49,21 @@ void appendChar(std::string& out, char32_t cp, std::string_view bytes) {
   }
 }
 
-void appendMapping(std::string& out, const MultiCharMapping& mapping) {
-  for (char32_t cp : mapping.to) {
-    if (cp != 0) appendCodePoint(out, cp);
-  }
+// Each character through its full mapping when it has one, else through the one-to-one mapping.
+std::string mapCase(std::string_view text, const MultiCharMapping* (*expansion)(char32_t),
+                    utf8proc_int32_t (*single)(utf8proc_int32_t)) {
+  std::string out;
+  out.reserve(text.size());
+  forEachChar(text, [&](char32_t cp, std::string_view) {
+    if (const auto* mapping = expansion(cp)) {
+      for (char32_t to : mapping->to) {
+        if (to != 0) appendCodePoint(out, to);
+      }
+    } else {
+      appendCodePoint(out, static_cast<char32_t>(single(static_cast<utf8proc_int32_t>(cp))));
+    }
+  });
+  return out;
 }
 
 }  // namespace
@@ -97,31 +108,11 @@ std::vector<std::string> characters(std::string_view text) {
 }
 
 std::string toUpper(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  forEachChar(text, [&](char32_t cp, std::string_view) {
-    if (const auto* mapping = upperExpansion(cp)) {
-      appendMapping(out, *mapping);
-    } else {
-      appendCodePoint(out,
-                      static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp))));
-    }
-  });
-  return out;
+  return mapCase(text, upperExpansion, utf8proc_toupper);
 }
 
 std::string toLower(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  forEachChar(text, [&](char32_t cp, std::string_view) {
-    if (const auto* mapping = lowerExpansion(cp)) {
-      appendMapping(out, *mapping);
-    } else {
-      appendCodePoint(out,
-                      static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp))));
-    }
-  });
-  return out;
+  return mapCase(text, lowerExpansion, utf8proc_tolower);
 }
 
 std::string normalizeNfc(std::string_view text) {
