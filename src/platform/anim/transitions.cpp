@@ -144,22 +144,28 @@ void Transitions::advance() {
   const double now = clock_.nowMs();
   // Transitions started by an onComplete begin with the next step.
   const std::size_t count = running_.size();
+  // Every transition that begins now takes its start values before any of this frame's writes,
+  // so that two begun together both start from where the object was.
+  for (std::size_t i = 0; i < count; ++i) {
+    TransitionState& s = *running_[i];
+    if (s.done || s.started || now < s.beginMs) continue;
+    const auto object = s.object.lock();
+    if (!object) continue;
+    for (int p = 0; p < kPropertyCount; ++p) {
+      if (s.channels[p].used) s.channels[p].from = read(*object, p);
+    }
+    s.started = true;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const std::shared_ptr<TransitionState> s = running_[i];
     if (s->done) continue;
     const auto object = s->object.lock();
     if (!object || object->isRemoved()) {
-      s->done = true;
+      s->done = true;  // lets go of onComplete and what it holds, even before the delay is over
       continue;
     }
+    if (!s->started) continue;
     const double elapsed = now - s->beginMs;
-    if (elapsed < 0.0) continue;
-    if (!s->started) {
-      for (int p = 0; p < kPropertyCount; ++p) {
-        if (s->channels[p].used) s->channels[p].from = read(*object, p);
-      }
-      s->started = true;
-    }
     const bool finished = s->time <= 0.0 || elapsed >= s->time;
     const double f = finished ? 1.0 : s->easing(elapsed / s->time);
     for (int p = 0; p < kPropertyCount; ++p) {
