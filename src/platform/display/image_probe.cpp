@@ -5,9 +5,10 @@
 namespace glyphtale::platform {
 
 std::optional<ImageSize> FileImageProbe::probe(const std::string& file, BaseFolder folder) const {
-  if (!rootOf_ || file.empty()) return std::nullopt;
+  if (!resolve_) return std::nullopt;
+  const auto path = resolve_(file, folder);
   std::error_code ec;
-  if (std::filesystem::is_regular_file(rootOf_(folder) / file, ec)) return ImageSize{};
+  if (path && std::filesystem::is_regular_file(*path, ec)) return ImageSize{};
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/files/base_folder.hpp"
 
@@ -22,16 +23,19 @@ class ImageProbe {
   virtual std::optional<ImageSize> probe(const std::string& file, BaseFolder folder) const = 0;
 };
 
-// Without an image decoder: a picture "loads" when it is a regular file under its folder's root
-// (size unknown).
+// Where a file of a base folder lies; nullopt for a name that is refused. Files::pathFor fits.
+using FileResolver =
+    std::function<std::optional<std::filesystem::path>(std::string_view name, BaseFolder folder)>;
+
+// Without an image decoder: a picture "loads" when it is a regular file (size unknown). With no
+// resolver nothing loads.
 class FileImageProbe : public ImageProbe {
  public:
-  using RootOf = std::function<std::filesystem::path(BaseFolder)>;
-  explicit FileImageProbe(RootOf rootOf) : rootOf_(std::move(rootOf)) {}
+  explicit FileImageProbe(FileResolver resolve) : resolve_(std::move(resolve)) {}
   std::optional<ImageSize> probe(const std::string& file, BaseFolder folder) const override;
 
  private:
-  RootOf rootOf_;
+  FileResolver resolve_;
 };
 
 }  // namespace glyphtale::platform

@@ -23,7 +23,7 @@ Runtime::Runtime(RuntimeOptions options)
       transitions_(clock_),
       manager_(timers_, transitions_),
       textMeasurer_(std::make_shared<EstimatingTextMeasurer>()),
-      imageProbe_(std::make_shared<FileImageProbe>(std::move(options.folderRoot))),
+      imageProbe_(std::make_shared<FileImageProbe>(std::move(options.resolveFile))),
       stage_(options.contentWidth, options.contentHeight) {}
 
 Runtime::~Runtime() = default;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,8 +26,8 @@ struct RuntimeOptions {
   double contentWidth = 320.0;
   double contentHeight = 568.0;
   std::uint32_t seed = std::mt19937::default_seed;
-  // Where each base folder lies, for the default image probe; unset: no image loads.
-  std::function<std::filesystem::path(BaseFolder)> folderRoot{};
+  // For the default image probe (e.g. Files::pathFor); unset: no image loads.
+  FileResolver resolveFile{};
 };
 
 // Called at the end of every step with the step's length, e.g. to let web transfers progress.
