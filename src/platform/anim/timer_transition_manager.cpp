@@ -13,9 +13,12 @@ TimerHandle TimerTransitionManager::after(double delayMs, TimerCallback callback
 
 TimerHandle TimerTransitionManager::after(double delayMs, std::function<void()> callback,
                                           TimerOptions options) {
-  forgetFinished();
-  timerHandles_.push_back(timers_.after(delayMs, std::move(callback), std::move(options)));
-  return timerHandles_.back();
+  return after(
+      delayMs,
+      [cb = std::move(callback)](const TimerEvent&) {
+        if (cb) cb();
+      },
+      std::move(options));
 }
 
 TransitionHandle TimerTransitionManager::to(const std::shared_ptr<DisplayObject>& object,

@@ -83,12 +83,13 @@ void Stage::flushCancels() {
   }
 }
 
-std::vector<const DisplayObject*> Stage::deliverByHit(TouchTrack& track, const TouchEvent& event) {
-  std::vector<const DisplayObject*> reached;
+std::vector<std::shared_ptr<DisplayObject>> Stage::deliverByHit(TouchTrack& track,
+                                                                const TouchEvent& event) {
+  std::vector<std::shared_ptr<DisplayObject>> reached;
   for (const auto& o : hitTest({event.x, event.y})) {
     if (!o->touchHandler() || !o->isOnStage()) continue;  // an earlier handler may remove it
     if (event.phase == TouchPhase::Began) track.beganReceivers.push_back(o);
-    reached.push_back(o.get());
+    reached.push_back(o);
     if (deliver(o, event) || track.focused) break;
   }
   return reached;
@@ -121,7 +122,7 @@ void Stage::dispatch(const TouchInput& input, double timeMs) {
       for (const auto& w : receivers) {
         auto o = w.lock();
         if (!o || !o->isOnStage()) continue;
-        if (std::find(reached.begin(), reached.end(), o.get()) == reached.end()) deliver(o, cancel);
+        if (std::find(reached.begin(), reached.end(), o) == reached.end()) deliver(o, cancel);
       }
     }
   }

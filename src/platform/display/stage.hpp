@@ -50,7 +50,8 @@ class Stage {
   // Calls the handler on a copy of `event`; the object is kept alive by the caller.
   bool deliver(const std::shared_ptr<DisplayObject>& object, const TouchEvent& event);
   // Front to back until one consumes or focus is taken; returns who got the phase.
-  std::vector<const DisplayObject*> deliverByHit(TouchTrack& track, const TouchEvent& event);
+  std::vector<std::shared_ptr<DisplayObject>> deliverByHit(TouchTrack& track,
+                                                           const TouchEvent& event);
   // Cancels that setFocus asks for wait until the handler that asked has returned.
   void flushCancels();
 

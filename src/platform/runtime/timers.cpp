@@ -87,7 +87,11 @@ TimerHandle Timers::after(double delayMs, TimerCallback callback, TimerOptions o
 
 TimerHandle Timers::after(double delayMs, std::function<void()> callback, TimerOptions options) {
   return after(
-      delayMs, [cb = std::move(callback)](const TimerEvent&) { cb(); }, std::move(options));
+      delayMs,
+      [cb = std::move(callback)](const TimerEvent&) {
+        if (cb) cb();
+      },
+      std::move(options));
 }
 
 void Timers::fireDue() {
