@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/backend/sdl/sdl_handles.hpp"
+#include "platform/display/image_probe.hpp"
+#include "platform/files/files.hpp"
+
+namespace glyphtale::platform {
+
+// Picture textures of one renderer by file and folder, loaded through SDL_image on first use.
+// A file that does not load draws nothing and writes one console line. Files of the documents
+// and temporary folders can be rewritten (a new download), so those are looked at again once a
+// frame; resources never change while the app runs.
+class ImageCache {
+ public:
+  ImageCache(SDL_Renderer* renderer, const Files& files) : renderer_(renderer), files_(files) {}
+
+  // nullptr when the file does not load.
+  SDL_Texture* get(const std::string& file, BaseFolder folder);
+  void endFrame() { ++frame_; }
+
+  std::size_t texturesCreated() const { return created_; }
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    std::filesystem::file_time_type written{};
+    std::uintmax_t bytes = 0;
+    std::uint64_t checkedFrame = 0;
+    bool reported = false;
+  };
+
+  void load(Entry& entry, const std::string& file, BaseFolder folder);
+
+  SDL_Renderer* renderer_;
+  const Files& files_;
+  // Indexed by BaseFolder.
+  std::array<std::map<std::string, Entry, std::less<>>, 3> entries_;
+  std::uint64_t frame_ = 1;
+  std::size_t created_ = 0;
+};
+
+// The image probe of the SDL backends: a picture loads when SDL_image decodes it.
+class SdlImageProbe : public ImageProbe {
+ public:
+  explicit SdlImageProbe(const Files& files) : files_(files) {}
+  std::optional<ImageSize> probe(const std::string& file, BaseFolder folder) const override;
+
+ private:
+  const Files& files_;
+};
+
+}  // namespace glyphtale::platform

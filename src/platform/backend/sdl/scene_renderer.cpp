@@ -1,0 +1,251 @@
+#include "platform/backend/sdl/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/shape_outline.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
+#include "platform/display/text.hpp"
+
+namespace glyphtale::platform {
+
+namespace {
+
+// Half the width of the soft edge that curved and turned shapes get, in output pixels.
+constexpr double kFeather = 0.5;
+
+Uint8 byte(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+SDL_Color colorOf(const Color& c, double alpha) {
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+// Pixels per local unit along the larger axis.
+double scaleOf(const Affine& m) {
+  return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+bool axisAligned(const Affine& m) {
+  return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+}
+
+SDL_Vertex vertex(Point p, SDL_Color c, float u = 0.0f, float v = 0.0f) {
+  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Files& files,
+                             std::shared_ptr<const FontCatalog> fonts)
+    : renderer_(renderer), images_(renderer, files), texts_(renderer, std::move(fonts)) {}
+
+void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput) {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  outputWidth_ = w;
+  outputHeight_ = h;
+  outputScale_ = scaleOf(contentToOutput);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  drawObject(root, contentToOutput, 1.0);
+  images_.endFrame();
+  texts_.endFrame();
+}
+
+bool SceneRenderer::offScreen(const Bounds& local, const Affine& m) const {
+  const Bounds out = m.applyBox(local);
+  return out.isEmpty() || out.xMax < 0 || out.yMax < 0 || out.xMin > outputWidth_ ||
+         out.yMin > outputHeight_;
+}
+
+void SceneRenderer::drawObject(const DisplayObject& object, const Affine& parent,
+                               double parentAlpha) {
+  if (!object.isVisible()) return;
+  const double alpha = parentAlpha * object.alpha();
+  if (alpha <= 0.0) return;
+  const Affine m = parent * object.localTransform();
+  switch (object.kind()) {
+    case DisplayKind::Group:
+      for (const auto& child : static_cast<const Group&>(object).children()) {
+        drawObject(*child, m, alpha);
+      }
+      break;
+    case DisplayKind::Rect:
+    case DisplayKind::RoundedRect:
+    case DisplayKind::Circle:
+      drawShape(object, m, alpha);
+      break;
+    case DisplayKind::Image:
+      drawImage(static_cast<const Image&>(object), m, alpha);
+      break;
+    case DisplayKind::Text:
+      drawText(static_cast<const Text&>(object), m, alpha);
+      break;
+  }
+}
+
+void SceneRenderer::drawShape(const DisplayObject& object, const Affine& m, double alpha) {
+  const Bounds box = object.localBox();
+  const double stroke = object.strokeWidth();
+  Bounds reach = box;
+  if (stroke > 0) {
+    reach.include({box.xMin - stroke, box.yMin - stroke});
+    reach.include({box.xMax + stroke, box.yMax + stroke});
+  }
+  if (offScreen(reach, m)) return;
+  const SDL_Color fill = colorOf(object.fillColor(), alpha);
+  const SDL_Color line = colorOf(object.strokeColor(), alpha);
+
+  if (object.kind() == DisplayKind::Rect && axisAligned(m)) {
+    const Bounds out = m.applyBox(box);
+    const SDL_FRect r{static_cast<float>(out.xMin), static_cast<float>(out.yMin),
+                      static_cast<float>(out.width()), static_cast<float>(out.height())};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (fill.a > 0) {
+      SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+      SDL_RenderFillRectF(renderer_, &r);
+    }
+    if (stroke > 0 && line.a > 0)
+      strokeOutline(rectOutline(box.width(), box.height()), stroke, m, line);
+    return;
+  }
+
+  const double detail = scaleOf(m);
+  std::vector<Point> outline;
+  switch (object.kind()) {
+    case DisplayKind::RoundedRect: {
+      const auto& r = static_cast<const RoundedRect&>(object);
+      outline = roundedRectOutline(r.width(), r.height(), r.cornerRadius(), detail);
+      break;
+    }
+    case DisplayKind::Circle:
+      outline = circleOutline(static_cast<const Circle&>(object).radius(), detail);
+      break;
+    default:
+      outline = rectOutline(box.width(), box.height());
+      break;
+  }
+  if (fill.a > 0) fillConvex(outline, m, fill);
+  if (stroke > 0 && line.a > 0) strokeOutline(outline, stroke, m, line);
+}
+
+void SceneRenderer::fillConvex(const std::vector<Point>& outline, const Affine& m,
+                               SDL_Color color) {
+  const std::size_t n = outline.size();
+  if (n < 3) return;
+  std::vector<Point> out(n);
+  Point centre;
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = m.apply(outline[i]);
+    centre.x += out[i].x / static_cast<double>(n);
+    centre.y += out[i].y / static_cast<double>(n);
+  }
+  const std::vector<Point> normals = outwardNormals(out);
+  SDL_Color clear = color;
+  clear.a = 0;
+
+  // A solid core and a thin ring that fades out across the edge: smooth edges without
+  // multisampling, which the software renderer lacks.
+  vertices_.clear();
+  indices_.clear();
+  vertices_.push_back(vertex(centre, color));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& p = out[i];
+    const Point& d = normals[i];
+    vertices_.push_back(vertex({p.x - d.x * kFeather, p.y - d.y * kFeather}, color));
+    vertices_.push_back(vertex({p.x + d.x * kFeather, p.y + d.y * kFeather}, clear));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const int inner = static_cast<int>(1 + 2 * i);
+    const int outer = inner + 1;
+    const int nextInner = static_cast<int>(1 + 2 * ((i + 1) % n));
+    const int nextOuter = nextInner + 1;
+    indices_.insert(indices_.end(),
+                    {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::strokeOutline(const std::vector<Point>& outline, double width, const Affine& m,
+                                  SDL_Color color) {
+  const std::size_t n = outline.size();
+  if (n < 3) return;
+  // Centred on the edge, in local units, so it scales with the shape.
+  const std::vector<Point> normals = outwardNormals(outline);
+  const double half = width / 2;
+  vertices_.clear();
+  indices_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& p = outline[i];
+    const Point& d = normals[i];
+    vertices_.push_back(vertex(m.apply({p.x - d.x * half, p.y - d.y * half}), color));
+    vertices_.push_back(vertex(m.apply({p.x + d.x * half, p.y + d.y * half}), color));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const int inner = static_cast<int>(2 * i);
+    const int nextInner = static_cast<int>(2 * ((i + 1) % n));
+    indices_.insert(indices_.end(),
+                    {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::drawTexture(SDL_Texture* texture, double width, double height, const Affine& m,
+                                SDL_Color tint) {
+  if (axisAligned(m)) {
+    const Bounds out = m.applyBox(Bounds::of(0, 0, width, height));
+    const SDL_FRect dst{static_cast<float>(out.xMin), static_cast<float>(out.yMin),
+                        static_cast<float>(out.width()), static_cast<float>(out.height())};
+    int flip = SDL_FLIP_NONE;
+    if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (m.d < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  const SDL_Vertex quad[4] = {
+      vertex(m.apply({0, 0}), tint, 0, 0), vertex(m.apply({width, 0}), tint, 1, 0),
+      vertex(m.apply({width, height}), tint, 1, 1), vertex(m.apply({0, height}), tint, 0, 1)};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, quad, 4, kQuad, 6);
+}
+
+void SceneRenderer::drawImage(const Image& image, const Affine& m, double alpha) {
+  const Bounds box = image.localBox();
+  if (offScreen(box, m)) return;
+  SDL_Texture* texture = images_.get(image.file(), image.baseFolder());
+  if (texture == nullptr) return;
+  drawTexture(texture, box.width(), box.height(), m, colorOf(image.fillColor(), alpha));
+}
+
+void SceneRenderer::drawText(const Text& text, const Affine& m, double alpha) {
+  const Bounds box = text.localBox();
+  if (offScreen(box, m)) return;
+  // Drawn at the screen's resolution times the object's own scale rounded to a power of two, so
+  // that a text that grows or shrinks in an animation keeps its texture.
+  const double own = std::clamp(scaleOf(m) / std::max(outputScale_, 1e-9), 0.125, 8.0);
+  const double scale =
+      std::max(0.125, std::round(outputScale_ * std::exp2(std::round(std::log2(own))) * 8) / 8);
+  const TextTexture& t = texts_.get(text, scale);
+  if (!t.texture) return;
+  Color tint = text.fillColor();
+  tint.r = tint.g = tint.b = 1.0;  // the colour is in the texture already
+  // The texture may be a pixel wider than the box when the final size rounds up.
+  const double width = std::max(box.width(), t.width / scale);
+  Affine at = m;
+  if (text.align() == TextAlign::Center) at = m * Affine{1, 0, 0, 1, (box.width() - width) / 2, 0};
+  if (text.align() == TextAlign::Right) at = m * Affine{1, 0, 0, 1, box.width() - width, 0};
+  drawTexture(t.texture.get(), width, box.height(), at, colorOf(tint, alpha));
+}
+
+}  // namespace glyphtale::platform

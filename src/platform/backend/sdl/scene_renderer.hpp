@@ -1,0 +1,61 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/sdl/font_catalog.hpp"
+#include "platform/backend/sdl/image_cache.hpp"
+#include "platform/backend/sdl/text_cache.hpp"
+#include "platform/display/display_object.hpp"
+#include "platform/files/files.hpp"
+
+namespace glyphtale::platform {
+
+class Image;
+class Text;
+
+// Draws a display tree through one SDL renderer: a window's, or a software renderer on a
+// surface for headless screenshots, so both show the same pixels. Holds that renderer's
+// picture and text textures.
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, const Files& files,
+                std::shared_ptr<const FontCatalog> fonts);
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears the output to black and draws `root` with everything in it; content coordinates map
+  // to output pixels through `contentToOutput`. Does not present.
+  void drawFrame(const DisplayObject& root, const Affine& contentToOutput);
+
+  // Textures made since this renderer started (pictures and texts).
+  std::size_t texturesCreated() const {
+    return images_.texturesCreated() + texts_.texturesCreated();
+  }
+
+ private:
+  void drawObject(const DisplayObject& object, const Affine& parent, double parentAlpha);
+  void drawShape(const DisplayObject& object, const Affine& m, double alpha);
+  void drawImage(const Image& image, const Affine& m, double alpha);
+  void drawText(const Text& text, const Affine& m, double alpha);
+  void drawTexture(SDL_Texture* texture, double width, double height, const Affine& m,
+                   SDL_Color tint);
+  void fillConvex(const std::vector<Point>& outline, const Affine& m, SDL_Color color);
+  void strokeOutline(const std::vector<Point>& outline, double width, const Affine& m,
+                     SDL_Color color);
+  bool offScreen(const Bounds& local, const Affine& m) const;
+
+  SDL_Renderer* renderer_;
+  ImageCache images_;
+  TextCache texts_;
+  double outputScale_ = 1.0;
+  double outputWidth_ = 0.0;
+  double outputHeight_ = 0.0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace glyphtale::platform
