@@ -14,12 +14,9 @@ TEST(ImageProbeFallback, AnImageLoadsWhenItsFileIsThere) {
   std::filesystem::create_directories(tmp.path() / "res/images");
   std::ofstream(tmp.path() / "res/images/btn_icon_play.png") << "png";
   std::filesystem::create_directories(tmp.path() / "res/images/folder.png");
-  Files files({.resource = tmp.path() / "res",
-               .documents = tmp.path() / "doc",
-               .temporary = tmp.path() / "tmp"});
-  Runtime rt({.resolveFile = [&](std::string_view name, BaseFolder folder) {
-    return files.pathFor(name, folder);
-  }});
+  Runtime rt({.folders = {.resource = tmp.path() / "res",
+                          .documents = tmp.path() / "doc",
+                          .temporary = tmp.path() / "tmp"}});
   const ImageProbe& probe = rt.imageProbe();
   EXPECT_TRUE(probe.probe("images/btn_icon_play.png", BaseFolder::Resource).has_value());
   EXPECT_FALSE(probe.probe("images/btn_icon_play.png", BaseFolder::Documents).has_value());

@@ -29,7 +29,8 @@ const fs::path& Files::root(BaseFolder folder) const {
 }
 
 std::optional<fs::path> Files::pathFor(std::string_view name, BaseFolder folder) const {
-  if (!isSafeRelativePath(name)) return std::nullopt;
+  // A folder without a root has no files: never resolve against the working directory.
+  if (!isSafeRelativePath(name) || root(folder).empty()) return std::nullopt;
   return root(folder) / fs::path(name);
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/files/file_names.hpp"
+
 namespace glyphtale::platform {
 
 namespace {
@@ -19,12 +21,23 @@ double systemSecondsNow() {
 Runtime::Runtime(RuntimeOptions options)
     : clock_(options.epochSeconds.value_or(systemSecondsNow())),
       random_(options.seed),
+      files_(std::move(options.folders)),
       timers_(clock_),
       transitions_(clock_),
       manager_(timers_, transitions_),
       textMeasurer_(std::make_shared<EstimatingTextMeasurer>()),
-      imageProbe_(std::make_shared<FileImageProbe>(std::move(options.resolveFile))),
-      stage_(options.contentWidth, options.contentHeight) {}
+      imageProbe_(
+          std::make_shared<FileImageProbe>([this](std::string_view name, BaseFolder folder) {
+            return files_.pathFor(name, folder);
+          })),
+      stage_(options.contentWidth, options.contentHeight) {
+  // The writable folders exist from the start, as they do on a device.
+  for (BaseFolder folder : {BaseFolder::Documents, BaseFolder::Temporary}) {
+    std::error_code ignored;
+    if (!files_.root(folder).empty())
+      std::filesystem::create_directories(files_.root(folder), ignored);
+  }
+}
 
 Runtime::~Runtime() = default;
 
@@ -37,6 +50,20 @@ void Runtime::step(double ms) {
   transitions_.advance();
   const double budget = std::isfinite(ms) ? std::max(0.0, ms) : 0.0;
   pollers_.call(budget);
+  // Last, so that a step with transfers in flight gives them the step's length in real time.
+  web_.poll(static_cast<int>(std::min(budget, 1000.0)));
+}
+
+RequestId Runtime::download(std::string_view url, std::string_view method, WebListener listener,
+                            WebRequestOptions options, std::string_view filename,
+                            BaseFolder folder) {
+  std::optional<std::filesystem::path> path;
+  if (isSafeFileName(filename) && folder != BaseFolder::Resource) {
+    path = files_.pathFor(filename, folder);
+  }
+  // An empty destination makes the client refuse the download and report it like any failure.
+  return web_.download(url, method, std::move(listener), std::move(options),
+                       path.value_or(std::filesystem::path{}));
 }
 
 void Runtime::setTextMeasurer(std::shared_ptr<const TextMeasurer> measurer) {

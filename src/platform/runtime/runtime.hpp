@@ -13,6 +13,8 @@
 #include "platform/display/text_measurer.hpp"
 #include "platform/display/touch_event.hpp"
 #include "platform/files/base_folder.hpp"
+#include "platform/files/files.hpp"
+#include "platform/net/web_client.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/listener_list.hpp"
 #include "platform/runtime/random.hpp"
@@ -26,8 +28,8 @@ struct RuntimeOptions {
   double contentWidth = 320.0;
   double contentHeight = 568.0;
   std::uint32_t seed = std::mt19937::default_seed;
-  // For the default image probe (e.g. Files::pathFor); unset: no image loads.
-  FileResolver resolveFile{};
+  // Where the resource, documents and temporary folders lie; a folder left empty has no files.
+  FolderRoots folders{};
 };
 
 // Called at the end of every step with the step's length, e.g. to let web transfers progress.
@@ -37,7 +39,7 @@ using PollerId = ListenerList<void(double)>::Id;
 // The engine of one run: time, randomness, the display tree and everything that a step drives.
 // Nothing happens between steps; step(ms) runs, on the calling thread and in this order:
 // the clock moves on, queued touches are dispatched, queued system events are delivered, due
-// timers fire, transitions advance, and the pollers run.
+// timers fire, transitions advance, the pollers run, and finished web requests are reported.
 class Runtime {
  public:
   explicit Runtime(RuntimeOptions options = {});
@@ -66,6 +68,21 @@ class Runtime {
   void queueTouch(const TouchInput& touch) { touchQueue_.push_back(touch); }
   void queueSystemEvent(SystemEvent event) { systemEvents_.queue(std::move(event)); }
 
+  Files& files() { return files_; }
+  const Files& files() const { return files_; }
+  WebClient& web() { return web_; }
+
+  // Web requests run during steps: their listeners are called from a step, after the timers and
+  // transitions of that step.
+  RequestId request(std::string_view url, std::string_view method, WebListener listener,
+                    WebRequestOptions options = {}) {
+    return web_.request(url, method, std::move(listener), std::move(options));
+  }
+  // Downloads into `filename` of a writable folder. A name that is not a safe file name (no
+  // separators, no "..") starts nothing and reports an error at the next step.
+  RequestId download(std::string_view url, std::string_view method, WebListener listener,
+                     WebRequestOptions options, std::string_view filename, BaseFolder folder);
+
   PollerId addPoller(Poller poller) { return pollers_.add(std::move(poller)); }
   bool removePoller(PollerId id) { return pollers_.remove(id); }
 
@@ -78,6 +95,8 @@ class Runtime {
  private:
   Clock clock_;
   Random random_;
+  Files files_;
+  WebClient web_;
   Timers timers_;
   Transitions transitions_;
   TimerTransitionManager manager_;
