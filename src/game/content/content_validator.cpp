@@ -144,8 +144,8 @@ class TableCheck {
     for (const auto& [c, count] : counts) {
       const int weight = bag_->weightOf(c);
       if (count > weight) {
-        wrong.push_back(quoted(c) + " " + std::to_string(count) + " times (bag holds " +
-                        std::to_string(weight) + ")");
+        wrong.push_back(quoted(c) + " " + std::to_string(count) + "x, the bag holds " +
+                        std::to_string(weight));
       }
     }
     if (!wrong.empty()) report("letters bag", quoted(letters) + ": " + joined(wrong));
