@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/runtime/log.hpp"
 
 namespace glyphtale::platform {
 
@@ -16,7 +18,7 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, co
   if (!canvas->surface_) return nullptr;
   canvas->renderer_.reset(SDL_CreateSoftwareRenderer(canvas->surface_.get()));
   if (!canvas->renderer_) {
-    std::fprintf(stderr, "canvas: %s\n", SDL_GetError());
+    logLine(std::string("canvas: ") + SDL_GetError());
     return nullptr;
   }
   canvas->scene_ =
@@ -32,7 +34,7 @@ void SoftwareCanvas::render(const DisplayObject& root, double contentWidth, doub
 
 bool SoftwareCanvas::savePng(const std::filesystem::path& file) const {
   if (IMG_SavePNG(surface_.get(), file.c_str()) == 0) return true;
-  std::fprintf(stderr, "screenshot: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+  logLine("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
   return false;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/backend/sdl/font_catalog.hpp"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/runtime/log.hpp"
 
 namespace glyphtale::platform {
 
@@ -26,7 +27,7 @@ TTF_Font* FontCatalog::open(const std::filesystem::path& file, int pixelSize) co
   FontPtr font(TTF_OpenFont(key.first.c_str(), pixelSize));
   if (!font) {
     if (reported_.insert(key.first).second) {
-      std::fprintf(stderr, "font: cannot open %s: %s\n", key.first.c_str(), TTF_GetError());
+      logLine("font: cannot open " + key.first + ": " + TTF_GetError());
     }
     return nullptr;
   }
@@ -46,8 +47,7 @@ TTF_Font* FontCatalog::emoji() const {
     emojiTried_ = true;
     emoji_.reset(TTF_OpenFont(emojiFile_.string().c_str(), kEmojiStrikeSize));
     if (!emoji_) {
-      std::fprintf(stderr, "font: no colour emoji (%s): %s\n", emojiFile_.string().c_str(),
-                   TTF_GetError());
+      logLine("font: no colour emoji in " + emojiFile_.string() + ": " + TTF_GetError());
     }
   }
   return emoji_.get();

@@ -2,8 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <system_error>
+
+#include "platform/runtime/log.hpp"
 
 namespace glyphtale::platform {
 
@@ -57,7 +58,7 @@ void ImageCache::load(Entry& e, const std::string& file, BaseFolder folder) {
   SurfacePtr surface(path && stamp.exists ? IMG_Load(path->c_str()) : nullptr);
   if (surface) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!e.texture) {
-    if (!e.reported) std::fprintf(stderr, "image: cannot load %s\n", file.c_str());
+    if (!e.reported) logLine("image: cannot load " + file);
     e.reported = true;
     return;
   }

@@ -1,0 +1,53 @@
+#include "platform/backend/sdl/mixer_audio_device.hpp"
+
+#include <cmath>
+
+#include "platform/audio/audio.hpp"
+#include "platform/runtime/log.hpp"
+
+namespace glyphtale::platform {
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mix_Quit();
+    logLine(std::string("audio: no output, running silent: ") + Mix_GetError());
+    return nullptr;
+  }
+  Mix_AllocateChannels(Audio::kChannels);
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  Mix_HaltChannel(-1);
+  chunks_.clear();  // before the device closes
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+std::optional<AudioDevice::SoundId> MixerAudioDevice::load(std::string_view,
+                                                           const std::filesystem::path& path) {
+  ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+  if (!chunk) return std::nullopt;
+  chunks_.push_back(std::move(chunk));
+  return static_cast<SoundId>(chunks_.size() - 1);
+}
+
+bool MixerAudioDevice::start(int channel, SoundId sound, int loops) {
+  if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size()) return false;
+  return Mix_PlayChannel(channel - 1, chunks_[static_cast<std::size_t>(sound)].get(), loops) >= 0;
+}
+
+void MixerAudioDevice::halt(int channel) {
+  Mix_HaltChannel(channel - 1);
+}
+
+bool MixerAudioDevice::isPlaying(int channel) const {
+  return Mix_Playing(channel - 1) != 0;
+}
+
+void MixerAudioDevice::setVolume(double volume) {
+  Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+}  // namespace glyphtale::platform
