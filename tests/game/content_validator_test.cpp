@@ -168,6 +168,19 @@ TEST(ContentValidator, ChecksTheWholeCatalogueInLoadOrder) {
   EXPECT_EQ(problems.size(), 5u + 299u);
 }
 
+TEST(ContentValidator, AtLoadReportsUnreadableRowsBeforeTheChecks) {
+  const LoadedContent loaded = loadContentCatalogue([](std::string_view stem) {
+    return stem == "sv" ? std::string_view("id\ticons\tword\tletters\nno1\t1;2\teld\tabc\n")
+                        : std::string_view();
+  });
+  const auto problems = validateLoadedContent(loaded);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(formatContentProblem(problems.front()).rfind("content sv no1: format: line 2", 0), 0u);
+  EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                          [](const auto& p) { return p.rule == "missing table"; }),
+            6);
+}
+
 TEST(ContentProblem, FormatsAsOneConsoleLine) {
   EXPECT_EQ(formatContentProblem({"en", "no17", "length", "too long"}),
             "content en no17: length: too long");

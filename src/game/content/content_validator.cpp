@@ -300,4 +300,13 @@ std::vector<ContentProblem> validateContent(const ContentCatalogue& catalogue,
   return problems;
 }
 
+std::vector<ContentProblem> validateLoadedContent(const LoadedContent& loaded) {
+  std::vector<ContentProblem> problems = loaded.problems;
+  const PictureSet pictures = PictureSet::builtIn(&problems);
+  auto found = validateContent(loaded.catalogue, pictures);
+  problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                  std::make_move_iterator(found.end()));
+  return problems;
+}
+
 }  // namespace glyphtale

@@ -37,4 +37,8 @@ std::vector<ContentProblem> validateContentTable(std::string_view language,
 std::vector<ContentProblem> validateContent(const ContentCatalogue& catalogue,
                                             const PictureSet& pictures);
 
+// What the start-up of a test build reports, one console line each (formatContentProblem): the
+// rows the load could not read, faults of the built-in picture table, then validateContent.
+std::vector<ContentProblem> validateLoadedContent(const LoadedContent& loaded);
+
 }  // namespace glyphtale
