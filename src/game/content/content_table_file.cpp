@@ -58,10 +58,14 @@ ContentTableFile parseContentTable(std::string_view language, std::string_view t
                  "\" must be picture numbers separated by commas");
       continue;
     }
-    auto [it, inserted] = file.table.try_emplace(
-        id, ContentEntry{std::move(*icons), std::string(fields[2]), std::string(fields[3])});
-    if (!inserted)
+    const bool inserted =
+        file.table
+            .try_emplace(
+                id, ContentEntry{std::move(*icons), std::string(fields[2]), std::string(fields[3])})
+            .second;
+    if (!inserted) {
       report(id, "duplicate id", where + ": the id has a row already; this one is ignored");
+    }
   }
   return file;
 }
