@@ -37,9 +37,10 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  // Mid tones, so that white art shows as well as dark art.
+  cairo_set_source_rgb(cr, 0.85, 0.80, 0.74);
   cairo_paint(cr);
-  cairo_set_source_rgb(cr, 0.91, 0.91, 0.91);
+  cairo_set_source_rgb(cr, 0.78, 0.72, 0.65);
   for (int j = 0; j * 8 < h; ++j)
     for (int i = (j % 2); i * 8 < w; i += 2) cairo_rectangle(cr, x + i * 8, y + j * 8, 8, 8);
   cairo_fill(cr);

@@ -41,4 +41,8 @@ std::filesystem::path FontTable::fileFor(std::string_view name) const {
   return found != files_.end() ? found->second : appFont_;
 }
 
+std::function<std::filesystem::path(std::string_view)> FontTable::resolver() const {
+  return [table = *this](std::string_view name) { return table.fileFor(name); };
+}
+
 }  // namespace glyphtale::platform

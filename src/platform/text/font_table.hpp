@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,8 @@ class FontTable {
   std::filesystem::path fileFor(std::string_view name) const;
   bool contains(std::string_view name) const { return files_.count(std::string(name)) > 0; }
   std::size_t size() const { return files_.size(); }
+  // The lookup as a function, for the text renderer's font catalog; it keeps its own copy.
+  std::function<std::filesystem::path(std::string_view)> resolver() const;
 
  private:
   std::unordered_map<std::string, std::filesystem::path> files_;

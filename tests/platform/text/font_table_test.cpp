@@ -35,6 +35,7 @@ TEST(FontTable, LooksNamesUpAndFallsBackToTheAppFont) {
       {"", "/fonts/app.ttf"},
   };
   for (const Case& c : cases) EXPECT_EQ(table.fileFor(c.name), c.file) << c.name;
+  EXPECT_EQ(table.resolver()("Bebas Neue"), "/fonts/bebas.otf");
   EXPECT_EQ(table.size(), 2u);
   EXPECT_FALSE(table.contains("name"));
   EXPECT_FALSE(table.contains("*"));
