@@ -1,0 +1,97 @@
+#include "app/app.hpp"
+
+#include <utility>
+
+#include "foundation/fill_options.hpp"
+#include "foundation/json_files.hpp"
+#include "foundation/reward_toast.hpp"
+#include "foundation/save_store.hpp"
+#include "foundation/text_tables.hpp"
+#include "foundation/usage_events.hpp"
+#include "platform/services/analytics_desktop.hpp"
+
+namespace glyphtale {
+namespace {
+
+platform::DesktopAnalyticsSettings desktopAnalytics(platform::Runtime& runtime,
+                                                    const BuildSettings& settings) {
+  return {.folder = runtime.files().root(platform::BaseFolder::Documents),
+          .collectorUrl = settings.analyticsCollectorUrl};
+}
+
+std::shared_ptr<platform::GameAnalytics> gameAnalyticsFor(const AppConfig& config,
+                                                          platform::Runtime& runtime,
+                                                          Console& console) {
+  if (config.gameAnalytics) return config.gameAnalytics;
+  return std::make_shared<platform::DesktopGameAnalytics>(
+      &runtime.web(), runtime.clock(), desktopAnalytics(runtime, config.settings),
+      [&console](std::string_view line) { console.print(line); });
+}
+
+std::shared_ptr<platform::SessionAnalytics> sessionAnalyticsFor(const AppConfig& config,
+                                                                platform::Runtime& runtime) {
+  if (config.sessionAnalytics) return config.sessionAnalytics;
+  return std::make_shared<platform::DesktopSessionAnalytics>(
+      &runtime.web(), runtime.clock(), desktopAnalytics(runtime, config.settings));
+}
+
+}  // namespace
+
+// The include step: the game-analytics plugin, screen metrics and flags, the preferences bag
+// and the texts with the language; then the options module.
+App::App(AppConfig config)
+    : config_(std::move(config)),
+      runtime(config_.runtime),
+      console(config_.console),
+      gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
+      analytics(sessionAnalyticsFor(config_, runtime)),
+      metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),
+                                   runtime.stage().contentHeight())),
+      propertyBag(PropertyBag::init(runtime.files(), console)),
+      lang(builtInTextTables(), propertyBag, console) {
+  lang.initiate({.isAndroid = metrics.isAndroid,
+                 .localeLanguage = config_.device.localeLanguage,
+                 .uiLanguage = config_.device.uiLanguage});
+  runOptionsModule();
+}
+
+App::~App() = default;
+
+void App::runOptionsModule() {
+  fillOptions(options, config_.build, metrics.isAndroid, config_.settings, config_.environment);
+  startAnalytics();
+  // Release builds keep only printNow; test builds keep the console, which is unbuffered.
+  console.setSilenced(options.releaseBuild);
+  analytics->start(options.analyticsID);
+  toast = std::make_unique<RewardToast>(runtime, lang, options, metrics);
+  loadModules(*this);
+}
+
+void App::startAnalytics() {
+  gameAnalytics->init({.runInSimulator = true,
+                       .isSimulator = config_.device.isSimulator(),
+                       .submitSystemInfo = true,
+                       .archiveEvents = true,
+                       .debugMode = !options.releaseBuild,
+                       .gameKey = options.gameAnalyticsKey,
+                       .secretKey = options.gameAnalyticsSecretKey.reveal(),
+                       .buildName = options.gameAnalyticsVersion,
+                       .systemInfo = {{"platform", config_.device.platformName},
+                                      {"platformVersion", config_.device.platformVersion},
+                                      {"model", config_.device.model},
+                                      {"appVersion", config_.device.appVersion}}});
+  if (config_.analyticsFlushMs > 0.0) {
+    runtime.timers().after(config_.analyticsFlushMs,
+                           [this] {
+                             analytics->flush();
+                             gameAnalytics->flush();
+                           },
+                           {.iterations = 0});
+  }
+}
+
+void App::showPurchasePopup(std::string_view type, std::optional<int> amount) {
+  if (toast) toast->showPurchasePopup(type, amount);
+}
+
+}  // namespace glyphtale

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/app_config.hpp"
+#include "foundation/console.hpp"
+#include "foundation/options.hpp"
+#include "foundation/property_bag.hpp"
+#include "foundation/screen_metrics.hpp"
+#include "foundation/texts.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/services/analytics_services.hpp"
+
+namespace glyphtale {
+
+class JsonFiles;
+class RewardToast;
+class SaveStore;
+class UsageEvents;
+
+// The context of one run of the game: the runtime, the shared records and one object per
+// module. Constructing it runs the start-up of the foundation in order: the include step (screen
+// metrics, preferences, texts and language) and the options module (settings, analytics,
+// console, and the modules of the load table).
+class App {
+  // First, so that everything below can be built from it.
+  AppConfig config_;
+
+ public:
+  explicit App(AppConfig config = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  const AppConfig& config() const { return config_; }
+  const DeviceProfile& device() const { return config_.device; }
+  // The modules of the load table, in the order they were loaded.
+  const std::vector<std::string_view>& loadedModules() const { return loadedModules_; }
+
+  // Declared in start-up order, which is also the order they are built in.
+  platform::Runtime runtime;
+  Console console;
+  std::shared_ptr<platform::GameAnalytics> gameAnalytics;
+  std::shared_ptr<platform::SessionAnalytics> analytics;
+  ScreenMetrics metrics;
+  PropertyBag propertyBag;
+  Texts lang;
+  Options options;
+  std::unique_ptr<RewardToast> toast;
+
+  // Modules of the load table.
+  std::unique_ptr<UsageEvents> events;
+  std::unique_ptr<JsonFiles> jsonFiles;
+  std::unique_ptr<SaveStore> db;
+
+  // The reward toast, which the save store shows for every gain that is not silent.
+  void showPurchasePopup(std::string_view type, std::optional<int> amount);
+
+ private:
+  friend void loadModules(App& app);
+
+  void runOptionsModule();
+  void startAnalytics();
+
+  std::vector<std::string_view> loadedModules_;
+};
+
+// Loads every module of the load table into the app, in the table's order.
+void loadModules(App& app);
+
+}  // namespace glyphtale

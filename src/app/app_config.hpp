@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "app/device_profile.hpp"
+#include "foundation/build_kind.hpp"
+#include "foundation/build_settings.hpp"
+#include "foundation/console.hpp"
+#include "foundation/fill_options.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/services/analytics_services.hpp"
+
+namespace glyphtale {
+
+// Everything an App is started with: the build, the device, the runtime's folders and clock,
+// the build's settings, and where secrets, console lines and analytics go.
+struct AppConfig {
+  BuildKind build = BuildKind::Release;
+  DeviceProfile device{};
+  platform::RuntimeOptions runtime{};
+  BuildSettings settings{};
+  EnvironmentLookup environment = systemEnvironment;
+  Console::Sink console = platform::logLine;
+  // Unset: the desktop services, which keep their events in the documents folder.
+  std::shared_ptr<platform::SessionAnalytics> sessionAnalytics{};
+  std::shared_ptr<platform::GameAnalytics> gameAnalytics{};
+  // How often the analytics services send what they have batched.
+  double analyticsFlushMs = 30'000.0;
+};
+
+}  // namespace glyphtale

@@ -1,0 +1,50 @@
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "app/app.hpp"
+#include "foundation/json_files.hpp"
+#include "foundation/save_store.hpp"
+#include "foundation/usage_events.hpp"
+
+namespace glyphtale {
+namespace {
+
+void loadGeneral(App& app) {
+  app.events = std::make_unique<UsageEvents>(app.options, app.analytics.get(), app.console);
+  app.jsonFiles = std::make_unique<JsonFiles>(app.runtime.files(), app.console, *app.events);
+}
+
+void loadSaveStore(App& app) {
+  app.db = std::make_unique<SaveStore>(
+      app.runtime.files(), app.options, app.lang, app.runtime.random(), *app.events,
+      [&app](std::string_view type, std::optional<int> amount) {
+        app.showPurchasePopup(type, amount);
+      },
+      app.runtime.wallSeconds());
+}
+
+struct ModuleRow {
+  std::string_view name;
+  bool testBuildsOnly = false;
+  void (*load)(App&) = nullptr;
+};
+
+// The framework modules in their load order; each runs its load-time code before the next one
+// loads. A module joins the table, in its place, when it is built.
+constexpr std::array kModuleTable{
+    ModuleRow{.name = "t_general", .load = loadGeneral},
+    ModuleRow{.name = "t_db", .load = loadSaveStore},
+};
+
+}  // namespace
+
+void loadModules(App& app) {
+  for (const ModuleRow& row : kModuleTable) {
+    if (row.testBuildsOnly && app.options.releaseBuild) continue;
+    row.load(app);
+    app.loadedModules_.push_back(row.name);
+  }
+}
+
+}  // namespace glyphtale

@@ -1,0 +1,197 @@
+#include "foundation/save_store.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/hidden_number.hpp"
+#include "foundation/property_bag.hpp"
+#include "foundation/save_keys.hpp"
+
+namespace glyphtale {
+namespace {
+
+constexpr std::string_view kNote =
+    "Hello there! This is where Glyphtale keeps your progress. The numbers are scrambled on "
+    "purpose, so editing them will only reset them. Have fun playing!";
+
+platform::Box openStoreBox(const platform::Files& files, Options& options) {
+  options.dbName = "snd";
+  auto box = platform::Box::open(files, options.dbName);
+  // The name is the app's own constant and always passes the file-name check.
+  if (!box) throw std::logic_error("the save store's box name was refused");
+  return std::move(*box);
+}
+
+int toInt(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+SaveStore::SaveStore(const platform::Files& files, Options& options, const Texts& lang,
+                     platform::Random& random, const UsageEvents& events,
+                     PurchasePopup showPurchasePopup, double nowSeconds)
+    : options_(&options),
+      lang_(&lang),
+      random_(&random),
+      events_(&events),
+      showPurchasePopup_(std::move(showPurchasePopup)),
+      box_(openStoreBox(files, options)) {
+  if (options_->testDb) box_.clear();
+  box_.enableAutomaticSaving();
+  initializeDb(nowSeconds);
+}
+
+std::string SaveStore::hideNum(std::int64_t number) {
+  return glyphtale::hideNum(number, *random_);
+}
+
+std::int64_t SaveStore::getNum(const std::optional<platform::BoxValue>& stored) {
+  if (!stored) return 0;
+  const std::string text = std::holds_alternative<std::string>(*stored)
+                               ? std::get<std::string>(*stored)
+                               : propertyText(std::get<double>(*stored));
+  if (const auto number = readHiddenNumber(text)) return *number;
+  if (reportedTampered_.insert(text).second) events_->trackEvent("tamperwarning", "db");
+  return 0;
+}
+
+void SaveStore::updateNum(std::string_view key, std::int64_t number) {
+  if (key.empty()) return;
+  box_.store(key, hideNum(number));
+}
+
+void SaveStore::changeNum(std::string_view key, std::int64_t delta) {
+  if (key.empty()) return;
+  const std::int64_t sum = getNum(box_.retrieve(key)) + delta;
+  box_.store(key, hideNum(std::max<std::int64_t>(sum, 0)));
+}
+
+std::optional<std::string> SaveStore::keyFor(std::string_view name, bool perLanguage) const {
+  const auto key = dbid(name);
+  if (!key) return std::nullopt;
+  if (!perLanguage) return std::string(*key);
+  const auto number = dbid("lang_" + lang_->language());
+  if (!number) return std::nullopt;
+  return std::string(*key) + std::string(*number);
+}
+
+int SaveStore::readCount(std::string_view name) {
+  const auto key = keyFor(name, false);
+  if (!key) return 0;
+  return toInt(std::max<std::int64_t>(getNum(box_.retrieve(*key)), 0));
+}
+
+void SaveStore::changeCoins(int delta, bool silent) {
+  if (const auto key = keyFor("coins", false)) changeNum(*key, delta);
+  options_->coinsAmount = getCoins();
+  if (delta > 0 && !silent && showPurchasePopup_) showPurchasePopup_("coins", delta);
+  if (options_->setCoins) options_->setCoins();
+}
+
+void SaveStore::changeBombs(int delta, bool silent) {
+  if (const auto key = keyFor("bombs", false)) changeNum(*key, delta);
+  if (delta > 0 && !silent && showPurchasePopup_) showPurchasePopup_("bomb", delta);
+  options_->bombsAmount = getBombs();
+  if (options_->setBombs) options_->setBombs();
+}
+
+void SaveStore::changeReveals(int delta, bool silent) {
+  if (const auto key = keyFor("reveals", false)) changeNum(*key, delta);
+  if (delta > 0 && !silent && showPurchasePopup_) showPurchasePopup_("reveal", delta);
+  options_->revealAmount = getReveals();
+  if (options_->setReveals) options_->setReveals();
+}
+
+int SaveStore::getCoins() {
+  return readCount("coins");
+}
+int SaveStore::getBombs() {
+  return readCount("bombs");
+}
+int SaveStore::getReveals() {
+  return readCount("reveals");
+}
+
+int SaveStore::readPosition(std::string_view name, bool perLanguage) {
+  const auto key = keyFor(name, perLanguage);
+  if (!key) return 1;
+  const std::int64_t position = getNum(box_.retrieve(*key));
+  return position < 1 ? 1 : toInt(position);
+}
+
+void SaveStore::updatePosition(std::string_view name, bool perLanguage, int value, bool force) {
+  const auto key = keyFor(name, perLanguage);
+  if (!key) return;
+  if (force || value > readPosition(name, perLanguage)) updateNum(*key, value);
+}
+
+int SaveStore::getScore(std::string_view category) {
+  return readPosition("score_" + std::string(category), true);
+}
+
+int SaveStore::getCompletedScore(std::string_view category) {
+  return readPosition("completedscore_" + std::string(category), true);
+}
+
+int SaveStore::getBonusCompletedScore(std::string_view category) {
+  return readPosition("completedscorebonus_" + std::string(category), false);
+}
+
+void SaveStore::updateScore(std::string_view category, int value, bool force) {
+  updatePosition("score_" + std::string(category), true, value, force);
+}
+
+void SaveStore::updateCompletedScore(std::string_view category, int value, bool force) {
+  updatePosition("completedscore_" + std::string(category), true, value, force);
+}
+
+void SaveStore::updateBonusCompletedScore(std::string_view category, int value, bool force) {
+  updatePosition("completedscorebonus_" + std::string(category), false, value, force);
+}
+
+int SaveStore::getRemovedAmount(std::string_view difficulty) {
+  return readPosition("removed_" + std::string(difficulty), true);
+}
+
+void SaveStore::updateRemovedAmount(std::string_view difficulty, int value) {
+  updatePosition("removed_" + std::string(difficulty), true, value, true);
+}
+
+bool SaveStore::isUnlocked(std::string_view name) const {
+  const auto key = dbid(name);
+  if (!key) return false;
+  const auto token = dbkeys(*key);
+  const auto stored = box_.retrieve(*key);
+  return token && stored && std::holds_alternative<std::string>(*stored) &&
+         std::get<std::string>(*stored) == *token;
+}
+
+void SaveStore::unlock(std::string_view name) {
+  if (name.empty()) return;
+  if (const auto key = dbid(name)) {
+    if (const auto token = dbkeys(*key)) box_.store(*key, std::string(*token));
+  }
+  events_->trackEvent("unlocked_" + std::string(name), "db");
+}
+
+void SaveStore::lock(std::string_view name) {
+  if (name.empty()) return;
+  if (const auto key = dbid(name)) box_.remove(*key);
+  events_->trackEvent("locked_" + std::string(name), "db");
+}
+
+void SaveStore::initializeDb(double nowSeconds) {
+  const auto startValue = [&](std::string_view name, std::int64_t number) {
+    if (const auto key = dbid(name)) box_.storeIfNew(*key, hideNum(number));
+  };
+  startValue("coins", options_->standardCoins);
+  startValue("bombs", options_->hintStartValues.bomb);
+  startValue("reveals", options_->hintStartValues.reveal);
+  if (const auto key = dbid("randomfeed")) box_.storeIfNew(*key, nowSeconds);
+  box_.storeIfNew("A1", std::string(kNote));
+}
+
+}  // namespace glyphtale

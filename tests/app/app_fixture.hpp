@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.hpp"
+#include "platform/services/analytics_recorder.hpp"
+#include "support/temp_folder.hpp"
+
+namespace glyphtale::test_support {
+
+// Starts Apps over a fresh folder, headless on the manual clock, with analytics recorded and the
+// console captured. A restart keeps the folder, as a device keeps its documents.
+class AppFixture : public ::testing::Test {
+ protected:
+  App& start(BuildKind build = BuildKind::Release, DeviceProfile device = {}) {
+    app.reset();
+    sessionAnalytics = std::make_shared<platform::RecordingSessionAnalytics>();
+    gameAnalytics = std::make_shared<platform::RecordingGameAnalytics>();
+    console.clear();
+    AppConfig config{
+        .build = build,
+        .device = std::move(device),
+        .runtime = {.epochSeconds = 1'700'000'000.0,
+                    .folders = {.resource = folder.path() / "resources",
+                                .documents = folder.path() / "documents",
+                                .temporary = folder.path() / "tmp"}},
+        .environment = [this](std::string_view name) -> std::optional<std::string> {
+          const auto found = environment.find(std::string(name));
+          if (found == environment.end()) return std::nullopt;
+          return found->second;
+        },
+        .console = [this](std::string_view line) { console.emplace_back(line); },
+        .sessionAnalytics = sessionAnalytics,
+        .gameAnalytics = gameAnalytics,
+    };
+    app = std::make_unique<App>(std::move(config));
+    return *app;
+  }
+
+  std::filesystem::path documents() const { return folder.path() / "documents"; }
+
+  bool printed(std::string_view line) const {
+    return std::find(console.begin(), console.end(), line) != console.end();
+  }
+
+  int countOf(const std::vector<std::string>& lines, std::string_view line) const {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+
+  TempFolder folder;
+  std::map<std::string, std::string> environment;
+  std::vector<std::string> console;
+  std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;
+  std::shared_ptr<platform::RecordingGameAnalytics> gameAnalytics;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace glyphtale::test_support
