@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.hpp"
+#include "foundation/save_store.hpp"
+#include "foundation/text_tables.hpp"
+#include "foundation/usage_events.hpp"
+#include "platform/files/file_io.hpp"
+
+namespace glyphtale {
+namespace {
+
+using test_support::AppFixture;
+
+class AppStart : public AppFixture {};
+
+TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
+  App& app = start();
+  EXPECT_EQ(app.loadedModules(), (std::vector<std::string_view>{"t_general", "t_db"}));
+  EXPECT_EQ(app.options.dbName, "snd");
+}
+
+TEST_F(AppStart, AFirstStartOnAFrenchSystemSavesTheLanguageBesideTheSaveBox) {
+  if (!builtInTextTables().contains("fr")) GTEST_SKIP() << "no French table yet";
+  start(BuildKind::Release, {.uiLanguage = "fr"});
+  EXPECT_EQ(app->lang.language(), "fr");
+  EXPECT_EQ(platform::readWholeFile(documents() / "s.cfg"), "language=fr\n");
+  EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
+}
+
+TEST_F(AppStart, AFirstStartLeavesThePreferencesAndTheSaveBox) {
+  start();
+  EXPECT_TRUE(std::filesystem::exists(documents() / "s.cfg"));
+  EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
+}
+
+TEST_F(AppStart, AReleaseBuildSilencesPrintButNotPrintNow) {
+  App& app = start(BuildKind::Release);
+  console.clear();
+  app.console.print("quiet");
+  app.console.printNow("loud");
+  EXPECT_EQ(console, std::vector<std::string>{"loud"});
+
+  App& test = start(BuildKind::Test);
+  console.clear();
+  test.console.print("heard");
+  EXPECT_EQ(console, std::vector<std::string>{"heard"});
+}
+
+TEST_F(AppStart, StartsBothAnalyticsServicesWithTheBuildsSettings) {
+  environment["GLYPHTALE_GAME_ANALYTICS_SECRET"] = std::string(40, 'f');
+  App& app = start(BuildKind::Test, {.environment = "simulator"});
+  ASSERT_EQ(sessionAnalytics->apiKeys.size(), 1u);
+  EXPECT_EQ(sessionAnalytics->apiKeys[0], app.options.analyticsID);
+  ASSERT_EQ(gameAnalytics->setups.size(), 1u);
+  const auto& setup = gameAnalytics->setups[0];
+  EXPECT_TRUE(setup.debugMode);
+  EXPECT_TRUE(setup.runInSimulator);
+  EXPECT_TRUE(setup.isSimulator);
+  EXPECT_EQ(setup.buildName, "test");
+  EXPECT_EQ(setup.gameKey, app.options.gameAnalyticsKey);
+  EXPECT_EQ(setup.secretKey, std::string(40, 'f'));
+  for (const std::string& line : console) {
+    EXPECT_EQ(line.find(std::string(40, 'f')), std::string::npos) << line;
+  }
+
+  start(BuildKind::Release);
+  EXPECT_FALSE(gameAnalytics->setups.at(0).debugMode);
+  EXPECT_EQ(gameAnalytics->setups.at(0).buildName, "1.0");
+}
+
+}  // namespace
+}  // namespace glyphtale
