@@ -152,22 +152,29 @@ TEST(TileArt, EachTileShowsItsRole) {
   }
 }
 
-class Mixer : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+// The audio device of one test: SDL's dummy driver, so no sound card is needed.
+class DummyMixer {
+ public:
+  DummyMixer() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     ready_ = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   }
-  static void TearDownTestSuite() {
+  ~DummyMixer() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_Quit();
   }
-  static inline bool ready_ = false;
+  DummyMixer(const DummyMixer&) = delete;
+  DummyMixer& operator=(const DummyMixer&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  bool ready_ = false;
 };
 
-TEST_F(Mixer, EverySoundLoadsPlaysAndDiffersFromTheOthers) {
-  ASSERT_TRUE(ready_) << SDL_GetError();
+TEST(Sounds, EverySoundLoadsPlaysAndDiffersFromTheOthers) {
+  DummyMixer mixer;
+  ASSERT_TRUE(mixer.ready()) << SDL_GetError();
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
