@@ -8,6 +8,7 @@
 #include "foundation/save_store.hpp"
 #include "foundation/text_tables.hpp"
 #include "foundation/usage_events.hpp"
+#include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_desktop.hpp"
 
 namespace glyphtale {
@@ -35,13 +36,29 @@ std::shared_ptr<platform::SessionAnalytics> sessionAnalyticsFor(const AppConfig&
       &runtime.web(), runtime.clock(), desktopAnalytics(runtime, config.settings));
 }
 
+std::unique_ptr<platform::Runtime> ownRuntimeFor(const AppConfig& config) {
+  if (config.host.runtime != nullptr) return nullptr;
+  return std::make_unique<platform::Runtime>(config.runtime);
+}
+
+std::unique_ptr<platform::Audio> ownAudioFor(const AppConfig& config, platform::Runtime& runtime) {
+  if (config.host.audio != nullptr) return nullptr;
+  auto device = config.audioDevice
+                    ? config.audioDevice(runtime.clock())
+                    : std::make_shared<platform::RecordingAudioDevice>(runtime.clock());
+  return std::make_unique<platform::Audio>(std::move(device), runtime.files());
+}
+
 }  // namespace
 
 // The include step: the game-analytics plugin, screen metrics and flags, the preferences bag
 // and the texts with the language; then the options module.
 App::App(AppConfig config)
     : config_(std::move(config)),
-      runtime(config_.runtime),
+      ownRuntime_(ownRuntimeFor(config_)),
+      ownAudio_(ownAudioFor(config_, ownRuntime_ ? *ownRuntime_ : *config_.host.runtime)),
+      runtime(ownRuntime_ ? *ownRuntime_ : *config_.host.runtime),
+      audio(ownAudio_ ? *ownAudio_ : *config_.host.audio),
       console(config_.console),
       gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
       analytics(sessionAnalyticsFor(config_, runtime)),
@@ -49,6 +66,8 @@ App::App(AppConfig config)
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),
       lang(builtInTextTables(), propertyBag, console) {
+  // A host drives its own audio.
+  if (ownAudio_) runtime.addPoller([this](double) { audio.update(); });
   lang.initiate({.isAndroid = metrics.isAndroid,
                  .localeLanguage = config_.device.localeLanguage,
                  .uiLanguage = config_.device.uiLanguage});
@@ -60,11 +79,19 @@ App::~App() = default;
 void App::runOptionsModule() {
   fillOptions(options, config_.build, metrics.isAndroid, config_.settings, config_.environment);
   startAnalytics();
+  // The desktop has no audio-session properties: the game's sounds mix with other apps' audio
+  // as they are.
   // Release builds keep only printNow; test builds keep the console, which is unbuffered.
   console.setSilenced(options.releaseBuild);
   analytics->start(options.analyticsID);
   toast = std::make_unique<RewardToast>(runtime, lang, options, metrics);
   loadModules(*this);
+  startUpCalls();
+}
+
+// A device starts the remote checks here once their modules exist; the simulator is silenced.
+void App::startUpCalls() {
+  if (config_.device.isSimulator()) audio.setVolume(0.0);
 }
 
 void App::startAnalytics() {

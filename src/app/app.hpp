@@ -10,6 +10,7 @@
 #include "foundation/property_bag.hpp"
 #include "foundation/screen_metrics.hpp"
 #include "foundation/texts.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/analytics_services.hpp"
 
@@ -25,8 +26,10 @@ class UsageEvents;
 // metrics, preferences, texts and language) and the options module (settings, analytics,
 // console, and the modules of the load table).
 class App {
-  // First, so that everything below can be built from it.
+  // First, so that everything below can be built from them.
   AppConfig config_;
+  std::unique_ptr<platform::Runtime> ownRuntime_;
+  std::unique_ptr<platform::Audio> ownAudio_;
 
  public:
   explicit App(AppConfig config = {});
@@ -40,7 +43,9 @@ class App {
   const std::vector<std::string_view>& loadedModules() const { return loadedModules_; }
 
   // Declared in start-up order, which is also the order they are built in.
-  platform::Runtime runtime;
+  // The App's own, or the host's.
+  platform::Runtime& runtime;
+  platform::Audio& audio;
   Console console;
   std::shared_ptr<platform::GameAnalytics> gameAnalytics;
   std::shared_ptr<platform::SessionAnalytics> analytics;
@@ -63,6 +68,7 @@ class App {
 
   void runOptionsModule();
   void startAnalytics();
+  void startUpCalls();
 
   std::vector<std::string_view> loadedModules_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/device_profile.hpp"
@@ -7,24 +8,37 @@
 #include "foundation/build_settings.hpp"
 #include "foundation/console.hpp"
 #include "foundation/fill_options.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_device.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/analytics_services.hpp"
 
 namespace glyphtale {
 
+// A runtime and audio that a backend owns and drives, for an App that runs on them instead of
+// its own.
+struct AppHost {
+  platform::Runtime* runtime = nullptr;
+  platform::Audio* audio = nullptr;
+};
+
 // Everything an App is started with: the build, the device, the runtime's folders and clock,
 // the build's settings, and where secrets, console lines and analytics go.
 struct AppConfig {
   BuildKind build = BuildKind::Release;
   DeviceProfile device{};
+  // The App's own runtime; not used with a host.
   platform::RuntimeOptions runtime{};
+  AppHost host{};
   BuildSettings settings{};
   EnvironmentLookup environment = systemEnvironment;
   Console::Sink console = platform::logLine;
   // Unset: the desktop services, which keep their events in the documents folder.
   std::shared_ptr<platform::SessionAnalytics> sessionAnalytics{};
   std::shared_ptr<platform::GameAnalytics> gameAnalytics{};
+  // What plays the App's own sounds; unset: a silent recorder on the run's clock.
+  std::function<std::shared_ptr<platform::AudioDevice>(const platform::Clock&)> audioDevice{};
   // How often the analytics services send what they have batched.
   double analyticsFlushMs = 30'000.0;
 };

@@ -8,6 +8,7 @@
 #include "foundation/save_store.hpp"
 #include "foundation/text_tables.hpp"
 #include "foundation/usage_events.hpp"
+#include "platform/audio/recording_audio_device.hpp"
 #include "platform/files/file_io.hpp"
 
 namespace glyphtale {
@@ -70,6 +71,27 @@ TEST_F(AppStart, StartsBothAnalyticsServicesWithTheBuildsSettings) {
   start(BuildKind::Release);
   EXPECT_FALSE(gameAnalytics->setups.at(0).debugMode);
   EXPECT_EQ(gameAnalytics->setups.at(0).buildName, "1.0");
+}
+
+TEST_F(AppStart, TheSimulatorStartsSilent) {
+  EXPECT_EQ(start(BuildKind::Release, {.environment = "simulator"}).audio.volume(), 0.0);
+  EXPECT_EQ(start(BuildKind::Release, {.environment = "device"}).audio.volume(), 1.0);
+}
+
+TEST_F(AppStart, RunsOnAHostsRuntimeAndAudio) {
+  platform::Runtime runtime(
+      {.folders = {.resource = {}, .documents = documents(), .temporary = folder.path() / "tmp"}});
+  platform::Audio audio(std::make_shared<platform::RecordingAudioDevice>(runtime.clock()),
+                        runtime.files());
+  App hosted({.device = {.environment = "simulator"},
+              .host = {.runtime = &runtime, .audio = &audio},
+              .console = [](std::string_view) {},
+              .sessionAnalytics = sessionAnalytics,
+              .gameAnalytics = gameAnalytics});
+  EXPECT_EQ(&hosted.runtime, &runtime);
+  EXPECT_EQ(&hosted.audio, &audio);
+  EXPECT_EQ(audio.volume(), 0.0);
+  EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
 }
 
 }  // namespace
