@@ -1,6 +1,27 @@
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
-int main() {
-  std::puts("Glyphtale");
-  return 0;
+#include "platform/backend/demo_scene.hpp"
+#include "platform/backend/headless/headless_run.hpp"
+#include "platform/backend/run_options.hpp"
+#include "platform/backend/sdl/window_run.hpp"
+
+int main(int argc, char** argv) {
+  using namespace glyphtale::platform;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = parseCommandLine(args, &error);
+  if (!options) {
+    std::fprintf(stderr, "glyphtale: %s\n%s", error.c_str(), usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(usage().c_str(), stdout);
+    return 0;
+  }
+  // Until the game stands, the engine's demo.
+  const SceneFactory scene = makeDemoScene;
+  return options->headless ? runHeadless(*options, scene) : runWindow(*options, scene);
 }

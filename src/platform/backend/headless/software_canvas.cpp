@@ -26,9 +26,10 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::create(int width, int height, co
   return canvas;
 }
 
-void SoftwareCanvas::render(const DisplayObject& root, double contentWidth, double contentHeight) {
+void SoftwareCanvas::render(const DisplayObject& root, double contentWidth, double contentHeight,
+                            const DisplayObject* overlay) {
   const Affine stretch{width() / contentWidth, 0, 0, height() / contentHeight, 0, 0};
-  scene_->drawFrame(root, stretch);
+  scene_->drawFrame(root, stretch, overlay);
   SDL_RenderPresent(renderer_.get());
 }
 

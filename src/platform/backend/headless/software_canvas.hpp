@@ -26,8 +26,10 @@ class SoftwareCanvas {
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
 
-  // Draws the tree with a content area of contentWidth x contentHeight stretched over the canvas.
-  void render(const DisplayObject& root, double contentWidth, double contentHeight);
+  // Draws the tree (and an overlay tree above it) with a content area of contentWidth x
+  // contentHeight stretched over the canvas.
+  void render(const DisplayObject& root, double contentWidth, double contentHeight,
+              const DisplayObject* overlay = nullptr);
   bool savePng(const std::filesystem::path& file) const;
 
   // R, G, B, A of one pixel; all 0 outside the canvas.

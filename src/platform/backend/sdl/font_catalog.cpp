@@ -38,7 +38,9 @@ TTF_Font* FontCatalog::text(std::string_view name, int pixelSize) const {
   pixelSize = std::max(1, pixelSize);
   auto it = fileOfName_.find(name);
   if (it == fileOfName_.end()) it = fileOfName_.emplace(std::string(name), resolve_(name)).first;
-  if (TTF_Font* f = open(it->second, pixelSize)) return f;
+  if (!it->second.empty()) {
+    if (TTF_Font* f = open(it->second, pixelSize)) return f;
+  }
   return open(kDefaultTextFontFile, pixelSize);
 }
 

@@ -14,7 +14,8 @@
 
 namespace glyphtale::platform {
 
-// Maps a font name of the game ("Avenir-Light", "t_appfont") to a font file.
+// Maps a font name of the game ("Avenir-Light", "t_appfont") to a font file; an empty path
+// means the default text font.
 using FontResolver = std::function<std::filesystem::path(std::string_view name)>;
 
 inline constexpr const char* kDefaultTextFontFile =

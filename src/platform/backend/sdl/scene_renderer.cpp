@@ -43,7 +43,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Files& files,
                              std::shared_ptr<const FontCatalog> fonts)
     : renderer_(renderer), images_(renderer, files), texts_(renderer, std::move(fonts)) {}
 
-void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput) {
+void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput,
+                              const DisplayObject* overlay) {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -54,6 +55,7 @@ void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentTo
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   drawObject(root, contentToOutput, 1.0);
+  if (overlay != nullptr) drawObject(*overlay, contentToOutput, 1.0);
   images_.endFrame();
   texts_.endFrame();
 }

@@ -27,9 +27,11 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears the output to black and draws `root` with everything in it; content coordinates map
-  // to output pixels through `contentToOutput`. Does not present.
-  void drawFrame(const DisplayObject& root, const Affine& contentToOutput);
+  // Clears the output to black and draws `root` with everything in it, then `overlay` (a tree of
+  // its own, such as an alert) when given; content coordinates map to output pixels through
+  // `contentToOutput`. Does not present.
+  void drawFrame(const DisplayObject& root, const Affine& contentToOutput,
+                 const DisplayObject* overlay = nullptr);
 
   // Textures made since this renderer started (pictures and texts).
   std::size_t texturesCreated() const {

@@ -5,8 +5,6 @@
 namespace glyphtale::platform {
 
 std::unique_ptr<SdlLibrary> SdlLibrary::open(Uint32 subsystems, std::string* error) {
-  // No signal handlers of SDL's own: the command line decides what Ctrl-C does.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (subsystems != 0 && SDL_InitSubSystem(subsystems) != 0) {
     if (error) *error = SDL_GetError();
     return nullptr;

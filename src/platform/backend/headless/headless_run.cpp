@@ -1,0 +1,104 @@
+#include "platform/backend/headless/headless_run.hpp"
+
+#include <stdlib.h>
+
+#include <system_error>
+
+#include "platform/backend/headless/script_driver.hpp"
+#include "platform/backend/headless/software_canvas.hpp"
+#include "platform/backend/sdl/alert_overlay.hpp"
+#include "platform/backend/sdl/sdl_library.hpp"
+#include "platform/files/file_io.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/text/font_table.hpp"
+
+namespace glyphtale::platform {
+
+namespace {
+
+// A folder made for this run and removed after it.
+class RunFolder {
+ public:
+  RunFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "glyphtale-run-XXXXXX").string();
+    if (mkdtemp(name.data()) != nullptr) path_ = name;
+  }
+  ~RunFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
+  std::vector<ScriptCommand> commands;
+  if (options.script) {
+    const auto text = readWholeFile(*options.script);
+    if (!text) {
+      logLine("cannot read the script " + options.script->string());
+      return 1;
+    }
+    std::string error;
+    auto parsed = parseScript(*text, &error);
+    if (!parsed) {
+      logLine(error);
+      return 1;
+    }
+    commands = std::move(*parsed);
+  }
+
+  std::string error;
+  const auto library = SdlLibrary::open(0, &error);
+  if (!library) {
+    logLine("SDL: " + error);
+    return 1;
+  }
+  RunFolder runFolder;
+  FolderRoots folders = playerFolders(options);
+  if (!options.documents) {
+    if (runFolder.path().empty()) {
+      logLine("cannot make a temporary documents folder");
+      return 1;
+    }
+    folders.documents = runFolder.path() / "documents";
+    folders.temporary = runFolder.path() / "temporary";
+  }
+  const auto fonts = std::make_shared<FontCatalog>(
+      FontTable::load(folders.resource / FontTable::kFileName).resolver());
+
+  EngineSettings settings;
+  settings.folders = folders;
+  settings.device = {.kind = options.device, .simulator = options.simulator};
+  settings.epochSeconds = options.epochSeconds;
+  settings.webWaitsRealTime = true;
+  Engine engine(std::move(settings), {.fonts = fonts});
+  const auto scene = makeScene(engine);
+  engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
+  engine.step(0);
+
+  const Stage& stage = engine.runtime().stage();
+  AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
+                       stage.contentHeight());
+  std::unique_ptr<SoftwareCanvas> canvas;
+  auto screenshot = [&](const std::filesystem::path& file) {
+    if (!canvas) {
+      canvas = SoftwareCanvas::create(engine.device().pixelWidth, engine.device().pixelHeight,
+                                      engine.files(), fonts);
+    }
+    if (!canvas) return false;
+    canvas->render(*engine.runtime().root(), stage.contentWidth(), stage.contentHeight(),
+                   overlay.sync());
+    return canvas->savePng(file);
+  };
+  ScriptDriver driver(engine, screenshot);
+  return driver.run(commands);
+}
+
+}  // namespace glyphtale::platform

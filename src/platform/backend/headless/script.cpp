@@ -1,0 +1,117 @@
+#include "platform/backend/headless/script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace glyphtale::platform {
+
+namespace {
+
+struct Shape {
+  ScriptOp op;
+  int numbers;     // how many numbers follow the word
+  bool takesText;  // the rest of the line is its argument
+};
+
+const std::map<std::string_view, Shape>& shapes() {
+  static const std::map<std::string_view, Shape> kShapes{
+      {"wait", {ScriptOp::Wait, 1, false}},     {"tap", {ScriptOp::Tap, 2, false}},
+      {"drag", {ScriptOp::Drag, 5, false}},     {"tapText", {ScriptOp::TapText, 0, true}},
+      {"alert", {ScriptOp::Alert, 1, false}},   {"suspend", {ScriptOp::Suspend, 0, false}},
+      {"resume", {ScriptOp::Resume, 0, false}}, {"screenshot", {ScriptOp::Screenshot, 0, true}},
+      {"dump", {ScriptOp::Dump, 0, true}},      {"quit", {ScriptOp::Quit, 0, false}},
+  };
+  return kShapes;
+}
+
+std::string_view trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+// The next blank-separated word of `rest`, which moves past it.
+std::string_view nextWord(std::string_view& rest) {
+  rest = trim(rest);
+  const auto end = rest.find_first_of(" \t");
+  const std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+  return word;
+}
+
+std::optional<double> number(std::string_view word) {
+  double v = 0.0;
+  const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (ec != std::errc() || ptr != word.data() + word.size() || !std::isfinite(v)) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+// Checks what a command's numbers mean; empty when they are fine.
+std::string checkNumbers(ScriptOp op, const std::vector<double>& n) {
+  switch (op) {
+    case ScriptOp::Wait:
+      return n[0] < 0 ? "a wait cannot be negative" : "";
+    case ScriptOp::Drag:
+      return n[4] < 0 ? "a drag cannot take negative time" : "";
+    case ScriptOp::Alert:
+      return n[0] < 1 || n[0] != std::floor(n[0]) ? "alert buttons count from 1" : "";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error) {
+  std::vector<ScriptCommand> commands;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<ScriptCommand>> {
+    if (error) *error = "script line " + std::to_string(lineNo) + ": " + why;
+    return std::nullopt;
+  };
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    std::string_view rest = trim(text.substr(from, end - from));
+    from = end + 1;
+    ++lineNo;
+    if (rest.empty() || rest.front() == '#') continue;
+
+    const std::string line(rest);
+    const std::string_view word = nextWord(rest);
+    const auto it = shapes().find(word);
+    if (it == shapes().end()) return fail("unknown command: " + line);
+    const Shape& shape = it->second;
+
+    ScriptCommand command{shape.op, {}, {}, lineNo};
+    for (int i = 0; i < shape.numbers; ++i) {
+      const std::string_view w = nextWord(rest);
+      const auto v = number(w);
+      if (!v)
+        return fail(std::string(word) + " needs " + std::to_string(shape.numbers) +
+                    " number(s): " + line);
+      command.numbers.push_back(*v);
+    }
+    if (shape.takesText) {
+      std::string_view arg = trim(rest);
+      if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') {
+        arg = arg.substr(1, arg.size() - 2);
+      }
+      if (arg.empty()) return fail(std::string(word) + " needs a text: " + line);
+      command.argument = std::string(arg);
+    } else if (!trim(rest).empty()) {
+      return fail("unexpected words after " + std::string(word) + ": " + line);
+    }
+    if (const std::string why = checkNumbers(shape.op, command.numbers); !why.empty()) {
+      return fail(why + ": " + line);
+    }
+    commands.push_back(std::move(command));
+  }
+  return commands;
+}
+
+}  // namespace glyphtale::platform

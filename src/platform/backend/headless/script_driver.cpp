@@ -1,0 +1,139 @@
+#include "platform/backend/headless/script_driver.hpp"
+
+#include <cmath>
+
+#include "platform/backend/headless/tree_dump.hpp"
+#include "platform/display/group.hpp"
+#include "platform/files/file_io.hpp"
+#include "platform/runtime/log.hpp"
+
+namespace glyphtale::platform {
+
+namespace {
+
+std::shared_ptr<Text> frontmost(const std::shared_ptr<DisplayObject>& object,
+                                std::string_view text) {
+  if (!object->isVisible() || object->alpha() <= 0.0) return nullptr;
+  if (object->kind() == DisplayKind::Group) {
+    const auto& children = static_cast<const Group&>(*object).children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (auto found = frontmost(*it, text)) return found;
+    }
+    return nullptr;
+  }
+  if (object->kind() != DisplayKind::Text) return nullptr;
+  auto t = std::static_pointer_cast<Text>(object);
+  return t->text() == text ? t : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Text> findShownText(const DisplayObject& root, std::string_view text) {
+  // const_pointer_cast: the search hands out the object to tap, not to change.
+  auto self = std::const_pointer_cast<DisplayObject>(root.shared_from_this());
+  return frontmost(self, text);
+}
+
+void ScriptDriver::runFor(double ms) {
+  if (suspended_) {
+    awayMs_ += ms;
+    return;
+  }
+  // Whole frames, then what is left; a step with web requests in flight gives them its length
+  // in real time.
+  while (ms > 1e-9) {
+    const double dt = std::min(kFrameMs, ms);
+    engine_.step(dt);
+    ms -= dt;
+  }
+}
+
+void ScriptDriver::touch(TouchPhase phase, double x, double y) {
+  engine_.runtime().queueTouch({phase, x, y, 0});
+  runFor(kFrameMs);
+}
+
+std::string ScriptDriver::execute(const ScriptCommand& c) {
+  const auto& n = c.numbers;
+  const bool touches = c.op == ScriptOp::Tap || c.op == ScriptOp::Drag || c.op == ScriptOp::TapText;
+  if (touches && suspended_) return "the app is suspended; resume it first";
+  switch (c.op) {
+    case ScriptOp::Wait:
+      runFor(n[0]);
+      return {};
+    case ScriptOp::Tap:
+      touch(TouchPhase::Began, n[0], n[1]);
+      touch(TouchPhase::Ended, n[0], n[1]);
+      return {};
+    case ScriptOp::Drag: {
+      touch(TouchPhase::Began, n[0], n[1]);
+      const int frames = std::max(1, static_cast<int>(std::lround(n[4] / kFrameMs)));
+      for (int i = 1; i <= frames; ++i) {
+        const double t = static_cast<double>(i) / frames;
+        touch(TouchPhase::Moved, n[0] + (n[2] - n[0]) * t, n[1] + (n[3] - n[1]) * t);
+      }
+      touch(TouchPhase::Ended, n[2], n[3]);
+      return {};
+    }
+    case ScriptOp::TapText: {
+      const auto text = findShownText(*engine_.runtime().root(), c.argument);
+      if (!text) return "no text \"" + c.argument + "\" is shown";
+      const Bounds b = text->contentBounds();
+      const double x = (b.xMin + b.xMax) / 2;
+      const double y = (b.yMin + b.yMax) / 2;
+      touch(TouchPhase::Began, x, y);
+      touch(TouchPhase::Ended, x, y);
+      return {};
+    }
+    case ScriptOp::Alert: {
+      const Alert* shown = engine_.alerts().shown();
+      if (shown == nullptr) return "no alert is open";
+      const int button = static_cast<int>(n[0]);
+      if (!engine_.alerts().press(button)) {
+        return "the alert \"" + shown->title + "\" has no button " + std::to_string(button);
+      }
+      runFor(kFrameMs);
+      return {};
+    }
+    case ScriptOp::Suspend:
+      engine_.runtime().queueSystemEvent({SystemEventType::ApplicationSuspend});
+      runFor(kFrameMs);
+      suspended_ = true;
+      awayMs_ = 0.0;
+      return {};
+    case ScriptOp::Resume:
+      // Frozen while away: on return the clock jumps by the time away, the app hears the
+      // resume, and then whatever fell due meanwhile runs.
+      suspended_ = false;
+      engine_.runtime().queueSystemEvent({SystemEventType::ApplicationResume});
+      engine_.step(awayMs_);
+      awayMs_ = 0.0;
+      return {};
+    case ScriptOp::Screenshot:
+      return screenshot_ && screenshot_(c.argument) ? "" : "cannot write " + c.argument;
+    case ScriptOp::Dump: {
+      const std::string json = dumpTree(*engine_.runtime().root()).dump(1) + "\n";
+      return writeFileAtomically(c.argument, json) ? "" : "cannot write " + c.argument;
+    }
+    case ScriptOp::Quit:
+      return {};
+  }
+  return {};
+}
+
+int ScriptDriver::run(const std::vector<ScriptCommand>& commands) {
+  int code = 0;
+  for (const ScriptCommand& c : commands) {
+    if (c.op == ScriptOp::Quit) break;
+    if (const std::string why = execute(c); !why.empty()) {
+      logLine("script line " + std::to_string(c.line) + ": " + why);
+      code = 1;
+      break;
+    }
+  }
+  engine_.runtime().queueSystemEvent({SystemEventType::ApplicationExit});
+  engine_.step(0);
+  return code;
+}
+
+}  // namespace glyphtale::platform

@@ -1,0 +1,293 @@
+#include "platform/backend/sdl/window_run.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/backend/sdl/alert_overlay.hpp"
+#include "platform/backend/sdl/mixer_audio_device.hpp"
+#include "platform/backend/sdl/scene_renderer.hpp"
+#include "platform/backend/sdl/sdl_library.hpp"
+#include "platform/runtime/log.hpp"
+#include "platform/text/font_table.hpp"
+
+namespace glyphtale::platform {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// SDL's audio subsystem for as long as it lives, when the machine has any audio output.
+class AudioSubsystem {
+ public:
+  AudioSubsystem() : up_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!up_) logLine(std::string("audio: ") + SDL_GetError());
+  }
+  ~AudioSubsystem() {
+    if (up_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  AudioSubsystem(const AudioSubsystem&) = delete;
+  AudioSubsystem& operator=(const AudioSubsystem&) = delete;
+  bool up() const { return up_; }
+
+ private:
+  bool up_;
+};
+
+double nowMs() {
+  return 1000.0 * static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A window of the emulated device's shape that fits the screen, at most 1.5 times the content.
+SDL_Point windowSize(const DeviceInfo& device, double contentHeight) {
+  SDL_Rect usable{0, 0, 1280, 1024};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const double aspect = static_cast<double>(device.pixelWidth) / device.pixelHeight;
+  double h = std::min(1.5 * contentHeight, 0.92 * usable.h);
+  double w = h * aspect;
+  if (w > 0.92 * usable.w) {
+    w = 0.92 * usable.w;
+    h = w / aspect;
+  }
+  return {std::max(160, static_cast<int>(std::lround(w))),
+          std::max(160, static_cast<int>(std::lround(h)))};
+}
+
+// Turns the window's input and life-cycle events into the app's touches and system events.
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, SDL_Window* window, AlertOverlay& overlay)
+      : engine_(engine), window_(window), overlay_(overlay) {}
+
+  // False once the window is closed.
+  bool handle(const SDL_Event& e);
+  bool suspended() const { return suspended_; }
+  // The time away is stepped at once on return, after the resume event.
+  void resumeIfDue();
+
+ private:
+  Point toContent(double windowX, double windowY) const;
+  void touch(TouchPhase phase, Point p, int id);
+  void suspend();
+  void resume();
+
+  Engine& engine_;
+  SDL_Window* window_;
+  AlertOverlay& overlay_;
+  bool suspended_ = false;
+  bool resumeAsked_ = false;
+  double suspendedAt_ = 0.0;
+  bool mouseDown_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  int nextFinger_ = 1;
+  std::set<int> onStage_;  // touches the app has seen begin
+  int heldButton_ = 0;
+};
+
+Point WindowLoop::toContent(double windowX, double windowY) const {
+  int w = 1;
+  int h = 1;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Stage& stage = engine_.runtime().stage();
+  return {windowX * stage.contentWidth() / std::max(1, w),
+          windowY * stage.contentHeight() / std::max(1, h)};
+}
+
+void WindowLoop::touch(TouchPhase phase, Point p, int id) {
+  const bool began = phase == TouchPhase::Began;
+  const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+  if (began && overlay_.sync() == nullptr) onStage_.insert(id);
+  if (onStage_.contains(id)) {
+    engine_.runtime().queueTouch({phase, p.x, p.y, id});
+    if (ends) onStage_.erase(id);
+    return;
+  }
+  // The alert is modal: its buttons take every touch that began while it was open.
+  if (overlay_.sync() == nullptr) return;
+  if (began) heldButton_ = overlay_.buttonAt(p);
+  const int under = overlay_.buttonAt(p);
+  overlay_.setPressed(under == heldButton_ ? heldButton_ : 0);
+  if (ends) {
+    const int button = heldButton_;
+    heldButton_ = 0;
+    overlay_.setPressed(0);
+    if (phase == TouchPhase::Ended && button != 0 && under == button) {
+      engine_.alerts().press(button);
+    }
+  }
+}
+
+void WindowLoop::suspend() {
+  if (suspended_) return;
+  suspended_ = true;
+  resumeAsked_ = false;
+  suspendedAt_ = nowMs();
+  engine_.runtime().queueSystemEvent({SystemEventType::ApplicationSuspend});
+  engine_.step(0);
+}
+
+void WindowLoop::resume() {
+  if (suspended_) resumeAsked_ = true;
+}
+
+void WindowLoop::resumeIfDue() {
+  if (!suspended_ || !resumeAsked_) return;
+  suspended_ = false;
+  engine_.runtime().queueSystemEvent({SystemEventType::ApplicationResume});
+  engine_.step(nowMs() - suspendedAt_);
+}
+
+bool WindowLoop::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          suspend();
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          resume();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          return false;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        touch(TouchPhase::Began, toContent(e.button.x, e.button.y), 0);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_) touch(TouchPhase::Moved, toContent(e.motion.x, e.motion.y), 0);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        touch(TouchPhase::Ended, toContent(e.button.x, e.button.y), 0);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Stage& stage = engine_.runtime().stage();
+      const Point p{e.tfinger.x * stage.contentWidth(), e.tfinger.y * stage.contentHeight()};
+      if (e.type == SDL_FINGERDOWN) fingers_[e.tfinger.fingerId] = nextFinger_++;
+      const auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) break;
+      const int id = it->second;
+      if (e.type == SDL_FINGERUP) fingers_.erase(it);
+      touch(e.type == SDL_FINGERDOWN ? TouchPhase::Began
+            : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                     : TouchPhase::Moved,
+            p, id);
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHooks hooks) {
+  // A touch is a touch: no mouse events made from it, and no touches made from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  std::string error;
+  const auto library = SdlLibrary::open(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER, &error);
+  if (!library) {
+    logLine("SDL: " + error);
+    return 1;
+  }
+  const AudioSubsystem audio;
+  const FolderRoots folders = playerFolders(options);
+  const auto fonts = std::make_shared<FontCatalog>(
+      FontTable::load(folders.resource / FontTable::kFileName).resolver());
+  std::shared_ptr<AudioDevice> mixer;
+  if (audio.up()) mixer = MixerAudioDevice::open();
+
+  EngineSettings settings;
+  settings.folders = folders;
+  settings.device = {.kind = options.device, .simulator = options.simulator};
+  settings.webWaitsRealTime = false;
+  Engine engine(std::move(settings), {.fonts = fonts,
+                                      .audioDevice = std::move(mixer),
+                                      .urlLauncher = std::make_shared<SpawnUrlLauncher>()});
+  const Stage& stage = engine.runtime().stage();
+
+  const SDL_Point size = windowSize(engine.device(), stage.contentHeight());
+  WindowPtr window(SDL_CreateWindow("Glyphtale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.x, size.y,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    logLine(std::string("window: ") + SDL_GetError());
+    return 1;
+  }
+  bool vsync = true;
+  RendererPtr renderer(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) {
+    vsync = false;
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer) {
+    logLine(std::string("renderer: ") + SDL_GetError());
+    return 1;
+  }
+
+  SceneRenderer scene(renderer.get(), engine.files(), fonts);
+  AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
+                       stage.contentHeight());
+  WindowLoop loop(engine, window.get(), overlay);
+  const auto app = makeScene(engine);
+  engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
+  engine.step(0);
+
+  double last = nowMs();
+  bool running = true;
+  while (running) {
+    SDL_Event e;
+    if (loop.suspended()) {
+      // Frozen while away: no frames; the time away is stepped on return.
+      if (SDL_WaitEventTimeout(&e, 250) != 0) running = loop.handle(e);
+      while (running && SDL_PollEvent(&e) != 0) running = loop.handle(e);
+      loop.resumeIfDue();
+      last = nowMs();
+      continue;
+    }
+    while (running && SDL_PollEvent(&e) != 0) running = loop.handle(e);
+    if (!running || loop.suspended()) continue;
+
+    const double now = nowMs();
+    engine.step(now - last);
+    last = now;
+
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
+    const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
+    scene.drawFrame(*engine.runtime().root(), stretch, overlay.sync());
+    SDL_RenderPresent(renderer.get());
+    if (hooks.afterPresent && !hooks.afterPresent()) running = false;
+    if (!vsync) {
+      const double spent = nowMs() - now;
+      if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+    }
+  }
+  engine.runtime().queueSystemEvent({SystemEventType::ApplicationExit});
+  engine.step(0);
+  return 0;
+}
+
+}  // namespace glyphtale::platform
