@@ -67,14 +67,17 @@ App::App(AppConfig config)
       propertyBag(PropertyBag::init(runtime.files(), console)),
       lang(builtInTextTables(), propertyBag, console) {
   // A host drives its own audio.
-  if (ownAudio_) runtime.addPoller([this](double) { audio.update(); });
+  if (ownAudio_) audioPoller_ = runtime.addPoller([this](double) { audio.update(); });
   lang.initiate({.isAndroid = metrics.isAndroid,
                  .localeLanguage = config_.device.localeLanguage,
                  .uiLanguage = config_.device.uiLanguage});
   runOptionsModule();
 }
 
-App::~App() = default;
+App::~App() {
+  analyticsFlush_.cancel();
+  if (audioPoller_) runtime.removePoller(*audioPoller_);
+}
 
 void App::runOptionsModule() {
   fillOptions(options, config_.build, metrics.isAndroid, config_.settings, config_.environment);
@@ -108,12 +111,12 @@ void App::startAnalytics() {
                                       {"model", config_.device.model},
                                       {"appVersion", config_.device.appVersion}}});
   if (config_.analyticsFlushMs > 0.0) {
-    runtime.timers().after(config_.analyticsFlushMs,
-                           [this] {
-                             analytics->flush();
-                             gameAnalytics->flush();
-                           },
-                           {.iterations = 0});
+    analyticsFlush_ = runtime.timers().after(config_.analyticsFlushMs,
+                                             [this] {
+                                               analytics->flush();
+                                               gameAnalytics->flush();
+                                             },
+                                             {.iterations = 0});
   }
 }
 

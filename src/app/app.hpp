@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,8 +43,8 @@ class App {
   // The modules of the load table, in the order they were loaded.
   const std::vector<std::string_view>& loadedModules() const { return loadedModules_; }
 
-  // Declared in start-up order, which is also the order they are built in.
-  // The App's own, or the host's.
+  // Declared in start-up order, which is also the order they are built in. The runtime and audio
+  // are the App's own, or the host's.
   platform::Runtime& runtime;
   platform::Audio& audio;
   Console console;
@@ -71,6 +72,9 @@ class App {
   void startUpCalls();
 
   std::vector<std::string_view> loadedModules_;
+  // What the App left on the runtime, taken back when it goes (a host's runtime outlives it).
+  std::optional<platform::PollerId> audioPoller_;
+  platform::TimerHandle analyticsFlush_;
 };
 
 // Loads every module of the load table into the app, in the table's order.

@@ -13,31 +13,35 @@ void setFonts(Options& options, bool isAndroid) {
   options.carouselFont = isAndroid ? options.appFont : "Curse Casual JVE";
 }
 
+struct LinkPath {
+  std::string Options::*field;
+  std::string_view android;
+  std::string_view other;
+};
+
+// Paths on the maker's link service.
+constexpr LinkPath kLinkPaths[] = {
+    {&Options::appUrl, "/glyphtale", "/glyphtale"},
+    {&Options::appUrliOS, "/glyphtale", "/glyphtale"},
+    {&Options::appUrlAndroid, "/glyphtale-android", "/glyphtale-android"},
+    {&Options::smsAppUrliOS, "/get-glyphtale", "/get-glyphtale"},
+    {&Options::smsAppUrlAndroid, "/get-glyphtale-android", "/get-glyphtale-android"},
+    {&Options::twitterUrl, "/glyphtale", "/glyphtale"},
+    {&Options::completedMoreAppsButtonLink, "/moreappsdone-android/glyphtale-android",
+     "/moreappsdone/glyphtale"},
+    {&Options::moreAppsLink, "/more-apps-android/glyphtale-android", "/more-apps/glyphtale"},
+    {&Options::newsLetterLink, "/newsletter/glyphtale-android", "/newsletter/glyphtale"},
+    {&Options::fbLikeLink, "/fblike/glyphtale-android", "/fblike/glyphtale"},
+    {&Options::twitterFollowLink, "/twitterfollow/glyphtale-android", "/twitterfollow/glyphtale"},
+    {&Options::instagramFollowLink, "/instagramfollow/glyphtale-android",
+     "/instagramfollow/glyphtale"},
+    {&Options::tryNewAppLink, "/newapp-glyphtale-android", "/newapp-glyphtale"},
+    {&Options::pushUrl, "/newapp-glyphtale-android", "/push-glyphtale"},
+};
+
 void setLinks(Options& options, bool isAndroid, const BuildSettings& settings) {
-  const auto link = [&](std::string_view path) { return settings.linkHost + std::string(path); };
-  options.appUrl = options.appUrliOS = link("/glyphtale");
-  options.appUrlAndroid = link("/glyphtale-android");
-  options.smsAppUrliOS = link("/get-glyphtale");
-  options.smsAppUrlAndroid = link("/get-glyphtale-android");
-  options.twitterUrl = link("/glyphtale");
-  if (isAndroid) {
-    options.completedMoreAppsButtonLink = link("/moreappsdone-android/glyphtale-android");
-    options.moreAppsLink = link("/more-apps-android/glyphtale-android");
-    options.newsLetterLink = link("/newsletter/glyphtale-android");
-    options.fbLikeLink = link("/fblike/glyphtale-android");
-    options.twitterFollowLink = link("/twitterfollow/glyphtale-android");
-    options.instagramFollowLink = link("/instagramfollow/glyphtale-android");
-    options.tryNewAppLink = link("/newapp-glyphtale-android");
-    options.pushUrl = link("/newapp-glyphtale-android");
-  } else {
-    options.completedMoreAppsButtonLink = link("/moreappsdone/glyphtale");
-    options.moreAppsLink = link("/more-apps/glyphtale");
-    options.newsLetterLink = link("/newsletter/glyphtale");
-    options.fbLikeLink = link("/fblike/glyphtale");
-    options.twitterFollowLink = link("/twitterfollow/glyphtale");
-    options.instagramFollowLink = link("/instagramfollow/glyphtale");
-    options.tryNewAppLink = link("/newapp-glyphtale");
-    options.pushUrl = link("/push-glyphtale");
+  for (const LinkPath& link : kLinkPaths) {
+    options.*link.field = settings.linkHost + std::string(isAndroid ? link.android : link.other);
   }
   options.fbUrl = settings.socialHost + "/t71";
   options.fbImageUrl = settings.contentHost + "/t71.png";

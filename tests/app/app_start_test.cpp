@@ -83,15 +83,20 @@ TEST_F(AppStart, RunsOnAHostsRuntimeAndAudio) {
       {.folders = {.resource = {}, .documents = documents(), .temporary = folder.path() / "tmp"}});
   platform::Audio audio(std::make_shared<platform::RecordingAudioDevice>(runtime.clock()),
                         runtime.files());
-  App hosted({.device = {.environment = "simulator"},
-              .host = {.runtime = &runtime, .audio = &audio},
-              .console = [](std::string_view) {},
-              .sessionAnalytics = sessionAnalytics,
-              .gameAnalytics = gameAnalytics});
-  EXPECT_EQ(&hosted.runtime, &runtime);
-  EXPECT_EQ(&hosted.audio, &audio);
-  EXPECT_EQ(audio.volume(), 0.0);
-  EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
+  {
+    App hosted({.device = {.environment = "simulator"},
+                .host = {.runtime = &runtime, .audio = &audio},
+                .console = [](std::string_view) {},
+                .sessionAnalytics = sessionAnalytics,
+                .gameAnalytics = gameAnalytics});
+    EXPECT_EQ(&hosted.runtime, &runtime);
+    EXPECT_EQ(&hosted.audio, &audio);
+    EXPECT_EQ(audio.volume(), 0.0);
+    EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
+  }
+  // The host's runtime goes on without the App's timers.
+  runtime.step(60'000);
+  EXPECT_EQ(runtime.timers().activeCount(), 0u);
 }
 
 }  // namespace
