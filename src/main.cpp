@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app_scene.hpp"
 #include "platform/backend/demo_scene.hpp"
 #include "platform/backend/headless/headless_run.hpp"
 #include "platform/backend/run_options.hpp"
@@ -21,7 +22,12 @@ int main(int argc, char** argv) {
     std::fputs(usage().c_str(), stdout);
     return 0;
   }
-  // Until the game stands, the engine's demo.
-  const SceneFactory scene = makeDemoScene;
+  // The foundation starts; until the game stands, it shows the engine's demo.
+  const SceneFactory scene = [](Engine& engine) {
+    return glyphtale::makeAppScene(
+        engine,
+        GLYPHTALE_RELEASE_BUILD ? glyphtale::BuildKind::Release : glyphtale::BuildKind::Test,
+        makeDemoScene);
+  };
   return options->headless ? runHeadless(*options, scene) : runWindow(*options, scene);
 }

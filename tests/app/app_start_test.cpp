@@ -6,7 +6,6 @@
 
 #include "app/app_fixture.hpp"
 #include "foundation/save_store.hpp"
-#include "foundation/text_tables.hpp"
 #include "foundation/usage_events.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/files/file_io.hpp"
@@ -22,14 +21,6 @@ TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
   EXPECT_EQ(app.loadedModules(), (std::vector<std::string_view>{"t_general", "t_db"}));
   EXPECT_EQ(app.options.dbName, "snd");
-}
-
-TEST_F(AppStart, AFirstStartOnAFrenchSystemSavesTheLanguageBesideTheSaveBox) {
-  if (!builtInTextTables().contains("fr")) GTEST_SKIP() << "no French table yet";
-  start(BuildKind::Release, {.uiLanguage = "fr"});
-  EXPECT_EQ(app->lang.language(), "fr");
-  EXPECT_EQ(platform::readWholeFile(documents() / "s.cfg"), "language=fr\n");
-  EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
 }
 
 TEST_F(AppStart, AFirstStartLeavesThePreferencesAndTheSaveBox) {

@@ -15,6 +15,7 @@ RuntimeOptions runtimeOptions(const EngineSettings& settings) {
   RuntimeOptions o;
   o.epochSeconds = settings.epochSeconds;
   o.contentWidth = settings.device.contentWidth;
+  o.folders = settings.folders;
   return o;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "app/device_profile.hpp"
+#include "foundation/build_kind.hpp"
+#include "platform/backend/engine.hpp"
+
+namespace glyphtale {
+
+// The device as the App sees it, from what the engine tells.
+DeviceProfile deviceProfileOf(const platform::DeviceInfo& info);
+
+// What the backends run: the App on the engine's runtime and audio, and what it shows, built by
+// `show` once the App has started.
+std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build,
+                                              const platform::SceneFactory& show);
+
+}  // namespace glyphtale
