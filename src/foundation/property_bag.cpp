@@ -86,10 +86,15 @@ void PropertyBag::printTable() const {
 bool PropertyBag::SaveToFile() const {
   std::string content;
   for (const auto& [key, value] : entries_) content += key + "=" + propertyText(value) + "\n";
+  if (content == fileContent_ && files_->exists(fileName_, platform::BaseFolder::Documents)) {
+    return true;
+  }
   if (!files_->write(fileName_, platform::BaseFolder::Documents, content)) {
     console_->print("Error occurred");
+    fileContent_.reset();
     return false;
   }
+  fileContent_ = std::move(content);
   return true;
 }
 
@@ -100,6 +105,7 @@ void PropertyBag::GetFromFile() {
     console_->print("err " + (error ? error.message() : std::string("cannot open ") + fileName_));
     return;
   }
+  fileContent_ = *content;
   std::string_view rest = *content;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
@@ -116,6 +122,7 @@ void PropertyBag::GetFromFile() {
 void PropertyBag::setFilenameTo(std::optional<std::string_view> name) {
   SaveToFile();
   entries_.clear();
+  fileContent_.reset();
   fileName_ = std::string(name.value_or(kDefaultFile));
   if (files_->exists(fileName_, platform::BaseFolder::Documents)) GetFromFile();
 }

@@ -53,6 +53,9 @@ class PropertyBag {
   const Console* console_;
   std::string fileName_{kDefaultFile};
   std::map<std::string, PropertyValue, std::less<>> entries_;
+  // What the file holds as far as the bag knows (read or written last), so that a save that
+  // would change nothing does not rewrite it.
+  mutable std::optional<std::string> fileContent_;
 };
 
 // The text of a preference as the file holds it: "true"/"false", a number in decimal with no

@@ -40,8 +40,10 @@ SaveStore::SaveStore(const platform::Files& files, Options& options, const Texts
       showPurchasePopup_(std::move(showPurchasePopup)),
       box_(openStoreBox(files, options)) {
   if (options_->testDb) box_.clear();
-  box_.enableAutomaticSaving();
+  // The start values go in before automatic saving starts, so a first start writes the box once
+  // with all of them rather than once for each.
   initializeDb(nowSeconds);
+  box_.enableAutomaticSaving();
 }
 
 std::string SaveStore::hideNum(std::int64_t number) {

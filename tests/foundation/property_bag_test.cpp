@@ -1,6 +1,7 @@
 #include "foundation/property_bag.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,25 @@ TEST_F(PropertyBagTest, AnotherFileStartsFromWhatItHolds) {
   bag.setFilenameTo();
   EXPECT_EQ(bag.getProperty("language"), PropertyValue(std::string("sv")));
   EXPECT_EQ(bag.getProperty("x"), std::nullopt);
+}
+
+TEST_F(PropertyBagTest, ASaveThatChangesNothingLeavesTheFileAlone) {
+  const auto inode = [this] {
+    struct stat info {};
+    return ::stat(filePath().c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  writeFile("language=fr\n");
+  const auto written = inode();
+  PropertyBag bag = open();
+  bag.getProperty("missing");
+  bag.setProperty("language", std::string("fr"));
+  EXPECT_EQ(inode(), written);
+  bag.setProperty("language", std::string("de"));
+  EXPECT_NE(inode(), written);
+  // A file that went away is written again.
+  std::filesystem::remove(filePath());
+  bag.SaveToFile();
+  EXPECT_EQ(fileText(), "language=de\n");
 }
 
 TEST(Split, GivesTheNonEmptyPiecesInOrder) {
