@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/embedded_file.hpp"
 
 namespace glyphtale {
 
@@ -10,6 +13,9 @@ struct EmbeddedTextTable {
   std::string_view code{};
   std::string_view json{};
 };
+
+// The files of src/foundation/texts, ordered by name.
+std::span<const EmbeddedFile> embeddedTextFiles();
 
 // Every table of src/foundation/texts, ordered by code.
 std::vector<EmbeddedTextTable> embeddedTextTables();
