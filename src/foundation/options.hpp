@@ -80,6 +80,9 @@ struct Options : GameSettings {
   std::function<void()> setCoins{};
   std::function<void()> setBombs{};
   std::function<void()> setReveals{};
+
+  // The daily limit of rewarded videos that the remote ad configuration gave, if any.
+  std::optional<int> onlineDailyVideoWatchAmount{};
 };
 
 }  // namespace glyphtale
