@@ -13,6 +13,7 @@
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
 #include "support/temp_folder.hpp"
 
@@ -269,6 +270,33 @@ TEST_F(RenderTest, EmojiInTextRendersInColour) {
     }
   }
   EXPECT_GT(coloured, 200);
+}
+
+TEST_F(RenderTest, ClipMasksWhatAGroupShowsAndTakes) {
+  Stage stage(320, 568);
+  auto list = stage.root()->insert(Group::create());
+  list->setPosition(50, 100);
+  list->setClip(Bounds::of(0, 0, 100, 50));  // content 50..150 x 100..150
+  auto row = list->insert(Rect::create(200, 200));
+  row->setAnchor(0, 0);
+  row->setFillColor({1, 0, 0, 1});
+  row->setTouchHandler([](TouchEvent&) { return true; });
+  auto inner = list->insert(Group::create());
+  inner->setClip(Bounds::of(80, 0, 300, 300));  // nested: only 130..150 across is left
+  auto second = inner->insert(Rect::create(200, 200));
+  second->setAnchor(0, 0);
+  second->setFillColor({0, 0, 1, 1});
+  canvas_->render(*stage.root(), 320, 568);
+  expectNear(at(60, 110), kRed);
+  expectNear(at(140, 110), kBlue);
+  expectNear(at(160, 110), kBlack);
+  expectNear(at(60, 160), kBlack);
+  // The clip ends with its group: a later frame draws everywhere.
+  root_->insert(Rect::create(320, 568))->setPosition(160, 284);
+  render();
+  expectNear(at(300, 500), kWhite);
+  EXPECT_EQ(stage.hitTest({60, 110}).size(), 3u);  // row, list, root
+  EXPECT_TRUE(stage.hitTest({60, 160}).empty());
 }
 
 TEST_F(RenderTest, StillFrameCreatesNoTexture) {

@@ -38,6 +38,11 @@ class Group : public DisplayObject {
   const std::shared_ptr<DisplayObject>& child(std::size_t i) const { return children_.at(i); }
   std::optional<std::size_t> indexOf(const DisplayObject& child) const;
 
+  // Clips what the group shows, and the touches its children take, to a box in its own
+  // coordinates: the mask of a scroll view. Unset: nothing is clipped.
+  void setClip(std::optional<Bounds> box) { clip_ = box; }
+  const std::optional<Bounds>& clip() const { return clip_; }
+
   Bounds localBox() const override;
   bool containsLocal(Point) const override { return false; }
   void addBoundsTo(const Affine& toTarget, Bounds& out) const override;
@@ -46,6 +51,7 @@ class Group : public DisplayObject {
   bool adopt(std::size_t index, std::shared_ptr<DisplayObject> child);
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
+  std::optional<Bounds> clip_;
 };
 
 }  // namespace glyphtale::platform

@@ -17,7 +17,9 @@ bool collectHits(const std::shared_ptr<DisplayObject>& o, Point inParent, bool s
   if (std::abs(m.determinant()) < 1e-12) return false;
   const Point local = m.inverse().apply(inParent);
   if (o->kind() == DisplayKind::Group) {
-    const auto& children = static_cast<const Group&>(*o).children();
+    const auto& group = static_cast<const Group&>(*o);
+    if (group.clip() && !group.clip()->contains(local)) return false;
+    const auto& children = group.children();
     bool any = false;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       any = collectHits(*it, local, shown, out) || any;

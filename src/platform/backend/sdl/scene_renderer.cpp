@@ -74,9 +74,7 @@ void SceneRenderer::drawObject(const DisplayObject& object, const Affine& parent
   const Affine m = parent * object.localTransform();
   switch (object.kind()) {
     case DisplayKind::Group:
-      for (const auto& child : static_cast<const Group&>(object).children()) {
-        drawObject(*child, m, alpha);
-      }
+      drawGroup(static_cast<const Group&>(object), m, alpha);
       break;
     case DisplayKind::Rect:
     case DisplayKind::RoundedRect:
@@ -90,6 +88,27 @@ void SceneRenderer::drawObject(const DisplayObject& object, const Affine& parent
       drawText(static_cast<const Text&>(object), m, alpha);
       break;
   }
+}
+
+void SceneRenderer::drawGroup(const Group& group, const Affine& m, double alpha) {
+  if (!group.clip()) {
+    for (const auto& child : group.children()) drawObject(*child, m, alpha);
+    return;
+  }
+  // The clip is the output box of the group's clip box, inside any clip already set.
+  const Bounds box = m.applyBox(*group.clip());
+  SDL_Rect outer{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)};
+  const bool nested = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (nested) SDL_RenderGetClipRect(renderer_, &outer);
+  const int x0 = std::max(outer.x, static_cast<int>(std::lround(box.xMin)));
+  const int y0 = std::max(outer.y, static_cast<int>(std::lround(box.yMin)));
+  const int x1 = std::min(outer.x + outer.w, static_cast<int>(std::lround(box.xMax)));
+  const int y1 = std::min(outer.y + outer.h, static_cast<int>(std::lround(box.yMax)));
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const auto& child : group.children()) drawObject(*child, m, alpha);
+  SDL_RenderSetClipRect(renderer_, nested ? &outer : nullptr);
 }
 
 void SceneRenderer::drawShape(const DisplayObject& object, const Affine& m, double alpha) {

@@ -14,6 +14,7 @@
 
 namespace glyphtale::platform {
 
+class Group;
 class Image;
 class Text;
 
@@ -40,6 +41,7 @@ class SceneRenderer {
 
  private:
   void drawObject(const DisplayObject& object, const Affine& parent, double parentAlpha);
+  void drawGroup(const Group& group, const Affine& m, double alpha);
   void drawShape(const DisplayObject& object, const Affine& m, double alpha);
   void drawImage(const Image& image, const Affine& m, double alpha);
   void drawText(const Text& text, const Affine& m, double alpha);
