@@ -308,7 +308,7 @@ TEST_F(RenderTest, StillFrameCreatesNoTexture) {
   }
   render();
   const std::size_t first = canvas_->texturesCreated();
-  EXPECT_EQ(first, 21u);
+  EXPECT_EQ(first, 22u);  // 20 labels, the picture, and its copy at the size shown
   render();
   EXPECT_EQ(canvas_->texturesCreated(), first);
   // Moving, fading and a passing scale change keep the textures too.

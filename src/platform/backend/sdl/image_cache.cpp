@@ -28,13 +28,20 @@ FileStamp stampOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-SDL_Texture* ImageCache::get(const std::string& file, BaseFolder folder) {
+namespace {
+
+// Frames a sized copy may go undrawn before it is released.
+constexpr std::uint64_t kKeepFrames = 120;
+
+}  // namespace
+
+ImageCache::Entry& ImageCache::entryFor(const std::string& file, BaseFolder folder) {
   auto& entries = entries_[static_cast<std::size_t>(folder)];
   auto it = entries.find(file);
   if (it == entries.end()) {
     it = entries.emplace(file, Entry{}).first;
     load(it->second, file, folder);
-    return it->second.texture.get();
+    return it->second;
   }
   Entry& e = it->second;
   if (folder != BaseFolder::Resource && e.checkedFrame != frame_) {
@@ -45,27 +52,73 @@ SDL_Texture* ImageCache::get(const std::string& file, BaseFolder folder) {
       load(e, file, folder);
     }
   }
-  return e.texture.get();
+  return e;
+}
+
+SDL_Texture* ImageCache::get(const std::string& file, BaseFolder folder) {
+  return entryFor(file, folder).texture.get();
+}
+
+SDL_Texture* ImageCache::getSized(const std::string& file, BaseFolder folder, int width,
+                                  int height) {
+  Entry& e = entryFor(file, folder);
+  if (!e.source || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
+      (width == e.source->w && height == e.source->h)) {
+    return e.texture.get();
+  }
+  Sized& sized = e.sized[{width, height}];
+  if (!sized.texture) {
+    SurfacePtr scaled(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, e.source->format->format));
+    if (!scaled || SDL_SoftStretchLinear(e.source.get(), nullptr, scaled.get(), nullptr) != 0) {
+      return e.texture.get();
+    }
+    sized.texture = makeTexture(scaled.get());
+    if (!sized.texture) return e.texture.get();
+  }
+  sized.lastFrame = frame_;
+  return sized.texture.get();
+}
+
+void ImageCache::endFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto& entries : entries_) {
+    for (auto& [name, e] : entries) {
+      std::erase_if(e.sized,
+                    [&](const auto& s) { return s.second.lastFrame + kKeepFrames < frame_; });
+    }
+  }
+}
+
+TexturePtr ImageCache::makeTexture(SDL_Surface* surface) {
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (!texture) return texture;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  ++created_;
+  return texture;
 }
 
 void ImageCache::load(Entry& e, const std::string& file, BaseFolder folder) {
   e.checkedFrame = frame_;
   e.texture.reset();
+  e.source.reset();
+  e.sized.clear();
   const auto path = files_.pathFor(file, folder);
   const FileStamp stamp = path ? stampOf(*path) : FileStamp{};
   e.written = stamp.written;
   e.bytes = stamp.bytes;
   SurfacePtr surface(path && stamp.exists ? IMG_Load(path->c_str()) : nullptr);
-  if (surface) e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (surface) e.texture = makeTexture(surface.get());
   if (!e.texture) {
     if (!e.reported) logLine("image: cannot load " + file);
     e.reported = true;
     return;
   }
   e.reported = false;
-  SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
-  ++created_;
+  if (keepSizes_)
+    e.source.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 std::optional<ImageSize> SdlImageProbe::probe(const std::string& file, BaseFolder folder) const {

@@ -37,11 +37,18 @@ SDL_Vertex vertex(Point p, SDL_Color c, float u = 0.0f, float v = 0.0f) {
   return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Files& files,
                              std::shared_ptr<const FontCatalog> fonts)
-    : renderer_(renderer), images_(renderer, files), texts_(renderer, std::move(fonts)) {}
+    : renderer_(renderer),
+      images_(renderer, files, isSoftware(renderer)),
+      texts_(renderer, std::move(fonts)) {}
 
 void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput,
                               const DisplayObject* overlay) {
@@ -50,6 +57,7 @@ void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentTo
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   outputWidth_ = w;
   outputHeight_ = h;
+  output_ = contentToOutput;
   outputScale_ = scaleOf(contentToOutput);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -244,7 +252,16 @@ void SceneRenderer::drawTexture(SDL_Texture* texture, double width, double heigh
 void SceneRenderer::drawImage(const Image& image, const Affine& m, double alpha) {
   const Bounds box = image.localBox();
   if (offScreen(box, m)) return;
-  SDL_Texture* texture = images_.get(image.file(), image.baseFolder());
+  // At rest (nothing scales it but the screen), a copy of exactly its size on screen.
+  SDL_Texture* texture = nullptr;
+  if (axisAligned(m) && std::abs(std::abs(m.a) - output_.a) < 1e-9 &&
+      std::abs(std::abs(m.d) - output_.d) < 1e-9) {
+    texture = images_.getSized(image.file(), image.baseFolder(),
+                               static_cast<int>(std::lround(std::abs(m.a) * box.width())),
+                               static_cast<int>(std::lround(std::abs(m.d) * box.height())));
+  } else {
+    texture = images_.get(image.file(), image.baseFolder());
+  }
   if (texture == nullptr) return;
   drawTexture(texture, box.width(), box.height(), m, colorOf(image.fillColor(), alpha));
 }

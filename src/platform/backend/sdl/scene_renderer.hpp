@@ -55,6 +55,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   ImageCache images_;
   TextCache texts_;
+  Affine output_;
   double outputScale_ = 1.0;
   double outputWidth_ = 0.0;
   double outputHeight_ = 0.0;
