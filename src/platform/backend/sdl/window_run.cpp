@@ -63,22 +63,24 @@ class WindowLoop {
 
   // False once the window is closed.
   bool handle(const SDL_Event& e);
+  // Suspends or resumes as the events handled since the last call left the window; a window
+  // hidden and shown again in one go (as at start) stays running.
+  void settle();
   bool suspended() const { return suspended_; }
-  // The time away is stepped at once on return, after the resume event.
-  void resumeIfDue();
+  // Runs the engine up to the present moment. After a suspension that step holds the whole
+  // time away, after the resume event.
+  void stepToNow();
 
  private:
   Point toContent(double windowX, double windowY) const;
   void touch(TouchPhase phase, Point p, int id);
-  void suspend();
-  void resume();
 
   Engine& engine_;
   SDL_Window* window_;
   AlertOverlay& overlay_;
   bool suspended_ = false;
-  bool resumeAsked_ = false;
-  double suspendedAt_ = 0.0;
+  bool away_ = false;  // hidden, minimised or without focus
+  double lastStep_ = nowMs();
   bool mouseDown_ = false;
   std::map<SDL_FingerID, int> fingers_;
   int nextFinger_ = 1;
@@ -119,24 +121,18 @@ void WindowLoop::touch(TouchPhase phase, Point p, int id) {
   }
 }
 
-void WindowLoop::suspend() {
-  if (suspended_) return;
-  suspended_ = true;
-  resumeAsked_ = false;
-  suspendedAt_ = nowMs();
-  engine_.runtime().queueSystemEvent({SystemEventType::ApplicationSuspend});
-  engine_.step(0);
+void WindowLoop::stepToNow() {
+  const double now = nowMs();
+  engine_.step(now - lastStep_);
+  lastStep_ = now;
 }
 
-void WindowLoop::resume() {
-  if (suspended_) resumeAsked_ = true;
-}
-
-void WindowLoop::resumeIfDue() {
-  if (!suspended_ || !resumeAsked_) return;
-  suspended_ = false;
-  engine_.runtime().queueSystemEvent({SystemEventType::ApplicationResume});
-  engine_.step(nowMs() - suspendedAt_);
+void WindowLoop::settle() {
+  if (away_ == suspended_) return;
+  suspended_ = away_;
+  engine_.runtime().queueSystemEvent(
+      {suspended_ ? SystemEventType::ApplicationSuspend : SystemEventType::ApplicationResume});
+  stepToNow();
 }
 
 bool WindowLoop::handle(const SDL_Event& e) {
@@ -148,12 +144,12 @@ bool WindowLoop::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          suspend();
+          away_ = true;
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          resume();
+          away_ = false;
           break;
         case SDL_WINDOWEVENT_CLOSE:
           return false;
@@ -254,24 +250,18 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
 
-  double last = nowMs();
   bool running = true;
   while (running) {
     SDL_Event e;
-    if (loop.suspended()) {
-      // Frozen while away: no frames; the time away is stepped on return.
-      if (SDL_WaitEventTimeout(&e, 250) != 0) running = loop.handle(e);
-      while (running && SDL_PollEvent(&e) != 0) running = loop.handle(e);
-      loop.resumeIfDue();
-      last = nowMs();
-      continue;
-    }
+    // Frozen while away: no frames, only waiting for the window to come back.
+    if (loop.suspended() && SDL_WaitEventTimeout(&e, 250) != 0) running = loop.handle(e);
     while (running && SDL_PollEvent(&e) != 0) running = loop.handle(e);
-    if (!running || loop.suspended()) continue;
+    if (!running) break;
+    loop.settle();
+    if (loop.suspended()) continue;
 
-    const double now = nowMs();
-    engine.step(now - last);
-    last = now;
+    const double frameStart = nowMs();
+    loop.stepToNow();
 
     int ow = 0;
     int oh = 0;
@@ -279,9 +269,9 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
     scene.drawFrame(*engine.runtime().root(), stretch, overlay.sync());
     SDL_RenderPresent(renderer.get());
-    if (hooks.afterPresent && !hooks.afterPresent()) running = false;
+    if (hooks.afterPresent && !hooks.afterPresent(window.get())) running = false;
     if (!vsync) {
-      const double spent = nowMs() - now;
+      const double spent = nowMs() - frameStart;
       if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
     }
   }

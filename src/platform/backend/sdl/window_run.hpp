@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
 
 #include "platform/backend/engine.hpp"
@@ -10,7 +12,7 @@ namespace glyphtale::platform {
 // Test hooks of a window run; the command line sets none.
 struct WindowHooks {
   // Called after each presented frame; returning false ends the run.
-  std::function<bool()> afterPresent{};
+  std::function<bool(SDL_Window*)> afterPresent{};
 };
 
 // Runs the app in a resizable window with the content area stretched over it, at the display's

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/window_run.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/shapes.hpp"
+#include "support/temp_folder.hpp"
+
+namespace glyphtale::platform {
+namespace {
+
+// What the app saw of the window: touches and system events, in order.
+struct Seen {
+  std::vector<std::string> events;
+  std::vector<TouchEvent> touches;
+  Engine* engine = nullptr;
+};
+
+class Recorder : public Scene {
+ public:
+  Recorder(Engine& engine, Seen& seen) {
+    seen.engine = &engine;
+    Runtime& rt = engine.runtime();
+    pad_ = rt.root()->insert(Rect::create(320, 568));
+    pad_->setPosition(160, 284);
+    pad_->setTouchHandler([&seen](TouchEvent& e) {
+      seen.events.emplace_back("touch");
+      seen.touches.push_back(e);
+      return true;
+    });
+    rt.systemEvents().addListener(
+        [&seen](const SystemEvent& e) { seen.events.emplace_back(systemEventName(e.type)); });
+  }
+  ~Recorder() override { pad_->removeSelf(); }
+
+ private:
+  std::shared_ptr<Rect> pad_;
+};
+
+void pushMouse(SDL_Window* window, Uint32 type, double fx, double fy) {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = static_cast<Sint32>(fx * w);
+    e.motion.y = static_cast<Sint32>(fy * h);
+    e.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(fx * w);
+    e.button.y = static_cast<Sint32>(fy * h);
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushWindowEvent(SDL_Window* window, Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(window);
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+// A run of the real window loop on SDL's dummy video driver, with input made up frame by
+// frame through the hook.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options_.documents = temp_.path() / "docs";
+  }
+  int run(std::vector<std::function<void(SDL_Window*)>> frames) {
+    std::size_t frame = 0;
+    WindowHooks hooks;
+    hooks.afterPresent = [&](SDL_Window* window) {
+      if (frame >= frames.size()) return false;
+      frames[frame++](window);
+      return true;
+    };
+    return runWindow(
+        options_, [this](Engine& engine) { return std::make_unique<Recorder>(engine, seen_); },
+        hooks);
+  }
+  test_support::TempFolder temp_;
+  RunOptions options_;
+  Seen seen_;
+};
+
+TEST_F(WindowTest, MouseBecomesTouchesInContentUnits) {
+  EXPECT_EQ(run({[](SDL_Window* w) {
+                   pushMouse(w, SDL_MOUSEBUTTONDOWN, 0.5, 0.25);
+                   pushMouse(w, SDL_MOUSEMOTION, 0.75, 0.5);
+                 },
+                 [](SDL_Window* w) { pushMouse(w, SDL_MOUSEBUTTONUP, 0.25, 0.75); },
+                 [](SDL_Window* w) { pushWindowEvent(w, SDL_WINDOWEVENT_CLOSE); }}),
+            0);
+  EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "touch", "touch", "touch",
+                                                    "applicationExit"}));
+  ASSERT_EQ(seen_.touches.size(), 3u);
+  struct Want {
+    TouchPhase phase;
+    double x, y;
+  };
+  const Want want[] = {
+      {TouchPhase::Began, 160, 142}, {TouchPhase::Moved, 240, 284}, {TouchPhase::Ended, 80, 426}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(seen_.touches[i].phase, want[i].phase);
+    // Within one window pixel.
+    EXPECT_NEAR(seen_.touches[i].x, want[i].x, 1.0);
+    EXPECT_NEAR(seen_.touches[i].y, want[i].y, 1.0);
+  }
+}
+
+TEST_F(WindowTest, LosingTheWindowSuspendsAndGettingItBackResumes) {
+  EXPECT_EQ(run({[](SDL_Window* w) {
+                   // Hidden and shown again at once is no suspension.
+                   pushWindowEvent(w, SDL_WINDOWEVENT_HIDDEN);
+                   pushWindowEvent(w, SDL_WINDOWEVENT_SHOWN);
+                 },
+                 [](SDL_Window* w) {
+                   pushWindowEvent(w, SDL_WINDOWEVENT_FOCUS_LOST);
+                   // Comes back from another thread while the loop waits, frozen.
+                   SDL_AddTimer(
+                       50,
+                       [](Uint32, void* window) -> Uint32 {
+                         pushWindowEvent(static_cast<SDL_Window*>(window),
+                                         SDL_WINDOWEVENT_FOCUS_GAINED);
+                         return 0;
+                       },
+                       w);
+                 },
+                 [](SDL_Window*) {}}),
+            0);
+  EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "applicationSuspend",
+                                                    "applicationResume", "applicationExit"}));
+}
+
+TEST_F(WindowTest, AnOpenAlertTakesTheTouchesAndItsButtonAnswers) {
+  int answered = 0;
+  EXPECT_EQ(run({[&](SDL_Window*) {
+                   seen_.engine->alerts().show("Title", "Message", {"OK", "Cancel"},
+                                               [&](const AlertResult& r) { answered = r.index; });
+                 },
+                 // The panel sits in the middle; its two buttons make its bottom row.
+                 [](SDL_Window* w) { pushMouse(w, SDL_MOUSEBUTTONDOWN, 0.75, 0.5 + 30.0 / 568); },
+                 [](SDL_Window* w) { pushMouse(w, SDL_MOUSEBUTTONUP, 0.75, 0.5 + 30.0 / 568); },
+                 [](SDL_Window*) {}}),
+            0);
+  EXPECT_EQ(answered, 2);
+  EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "applicationExit"}));
+}
+
+}  // namespace
+}  // namespace glyphtale::platform
