@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/bonus_coins.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/reward_toast.hpp"
@@ -76,6 +77,7 @@ App::App(AppConfig config)
 
 App::~App() {
   analyticsFlush_.cancel();
+  bonusCheck_.cancel();
   if (audioPoller_) runtime.removePoller(*audioPoller_);
 }
 
@@ -92,9 +94,13 @@ void App::runOptionsModule() {
   startUpCalls();
 }
 
-// A device starts the remote checks here once their modules exist; the simulator is silenced.
+// A device starts the promo checks here once their modules exist; the simulator is silenced.
+// The bonus actions are checked on both, once the whole start-up has run.
 void App::startUpCalls() {
   if (config_.device.isSimulator()) audio.setVolume(0.0);
+  bonusCheck_ = runtime.timers().after(BonusCoins::kStartDelayMs, [this] {
+    if (bonusCoins) bonusCoins->checkOnlineBonusCoins();
+  });
 }
 
 void App::startAnalytics() {

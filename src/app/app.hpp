@@ -17,6 +17,7 @@
 
 namespace glyphtale {
 
+class BonusCoins;
 class JsonFiles;
 class RewardToast;
 class SaveStore;
@@ -60,6 +61,7 @@ class App {
   std::unique_ptr<UsageEvents> events;
   std::unique_ptr<JsonFiles> jsonFiles;
   std::unique_ptr<SaveStore> db;
+  std::unique_ptr<BonusCoins> bonusCoins;
 
   // The reward toast, which the save store shows for every gain that is not silent.
   void showPurchasePopup(std::string_view type, std::optional<int> amount);
@@ -75,6 +77,7 @@ class App {
   // What the App left on the runtime, taken back when it goes (a host's runtime outlives it).
   std::optional<platform::PollerId> audioPoller_;
   platform::TimerHandle analyticsFlush_;
+  platform::TimerHandle bonusCheck_;
 };
 
 // Loads every module of the load table into the app, in the table's order.

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "ads/bonus_coins.hpp"
 #include "app/app.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/save_store.hpp"
@@ -24,6 +25,19 @@ void loadSaveStore(App& app) {
       app.runtime.wallSeconds());
 }
 
+void loadBonusCoins(App& app) {
+  app.bonusCoins = std::make_unique<BonusCoins>(
+      BonusCoinsContext{.document = {.runtime = &app.runtime,
+                                     .propertyBag = &app.propertyBag,
+                                     .events = app.events.get(),
+                                     .jsonFiles = app.jsonFiles.get(),
+                                     .serverRoot = app.config().settings.contentHost,
+                                     .isAndroid = app.metrics.isAndroid},
+                        .db = app.db.get(),
+                        .options = &app.options,
+                        .lang = &app.lang});
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -35,6 +49,7 @@ struct ModuleRow {
 constexpr std::array kModuleTable{
     ModuleRow{.name = "t_general", .load = loadGeneral},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
+    ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},
 };
 
 }  // namespace

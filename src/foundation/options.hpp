@@ -83,6 +83,9 @@ struct Options : GameSettings {
 
   // The daily limit of rewarded videos that the remote ad configuration gave, if any.
   std::optional<int> onlineDailyVideoWatchAmount{};
+
+  // The badge number of the free-hints button; unset: no badge.
+  std::optional<int> bonusActionsAvailable{};
 };
 
 }  // namespace glyphtale

@@ -10,6 +10,7 @@
 
 #include "app/app.hpp"
 #include "platform/services/analytics_recorder.hpp"
+#include "support/local_http_server.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale::test_support {
@@ -18,6 +19,9 @@ namespace glyphtale::test_support {
 // console captured. A restart keeps the folder, as a device keeps its documents.
 class AppFixture : public ::testing::Test {
  protected:
+  // Remote documents go to a port where nobody listens unless a test says otherwise.
+  AppFixture() { settings.contentHost = "http://127.0.0.1:" + std::to_string(closedLocalPort()); }
+
   App& start(BuildKind build = BuildKind::Release, DeviceProfile device = {}) {
     app.reset();
     sessionAnalytics = std::make_shared<platform::RecordingSessionAnalytics>();
@@ -30,6 +34,7 @@ class AppFixture : public ::testing::Test {
                     .folders = {.resource = folder.path() / "resources",
                                 .documents = folder.path() / "documents",
                                 .temporary = folder.path() / "tmp"}},
+        .settings = settings,
         .environment = [this](std::string_view name) -> std::optional<std::string> {
           const auto found = environment.find(std::string(name));
           if (found == environment.end()) return std::nullopt;
@@ -54,6 +59,7 @@ class AppFixture : public ::testing::Test {
   }
 
   TempFolder folder;
+  BuildSettings settings;
   std::map<std::string, std::string> environment;
   std::vector<std::string> console;
   std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;

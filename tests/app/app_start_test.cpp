@@ -19,7 +19,7 @@ class AppStart : public AppFixture {};
 
 TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
-  EXPECT_EQ(app.loadedModules(), (std::vector<std::string_view>{"t_general", "t_db"}));
+  EXPECT_EQ(app.loadedModules(), (std::vector<std::string_view>{"t_general", "t_db", "t_bonuscoins"}));
   EXPECT_EQ(app.options.dbName, "snd");
 }
 
