@@ -267,6 +267,22 @@ TEST_F(DriverTest, WaitGivesWebRequestsRealTimeToFinish) {
   TearDown();  // the client lets go of its connection before the server stops
 }
 
+TEST(WindowPacing, StepsNeverWaitForTheWeb) {
+  test_support::LocalHttpServer server;
+  server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    res.set_content("done", "text/plain");
+  });
+  server.start();
+  std::string body;
+  {
+    Runtime rt({.webWaitsRealTime = false});
+    rt.request(server.url("/slow"), "GET", [&](const WebResponse& r) { body = r.response; });
+    rt.step(5000);  // would have waited for the answer on the manual clock
+    EXPECT_EQ(body, "");
+  }
+}
+
 // The program itself, as a person runs it.
 class DriverBinaryTest : public ::testing::Test {
  protected:

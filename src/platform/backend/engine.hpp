@@ -12,7 +12,6 @@
 #include "platform/native/device_info.hpp"
 #include "platform/native/device_state.hpp"
 #include "platform/native/url_opener.hpp"
-#include "platform/net/web_client.hpp"
 #include "platform/runtime/runtime.hpp"
 
 namespace glyphtale::platform {
@@ -46,10 +45,10 @@ class Engine {
 
   void step(double ms) { runtime_.step(ms); }
 
-  Files& files() { return files_; }
+  Files& files() { return runtime_.files(); }
   Runtime& runtime() { return runtime_; }
   Audio& audio() { return *audio_; }
-  WebClient& web() { return web_; }
+  WebClient& web() { return runtime_.web(); }
   Alerts& alerts() { return alerts_; }
   UrlOpener& urls() { return urls_; }
   const DeviceInfo& device() const { return device_; }
@@ -59,11 +58,9 @@ class Engine {
   const std::shared_ptr<UrlLauncher>& urlLauncher() const { return urlLauncher_; }
 
  private:
-  Files files_;
   Runtime runtime_;
   std::shared_ptr<AudioDevice> audioDevice_;
   std::unique_ptr<Audio> audio_;
-  WebClient web_;
   Alerts alerts_;
   std::shared_ptr<UrlLauncher> urlLauncher_;
   UrlOpener urls_;

@@ -84,4 +84,8 @@ FolderRoots playerFolders(const RunOptions& options) {
   return roots;
 }
 
+DeviceSettings deviceSettings(const RunOptions& options) {
+  return {.kind = options.device, .simulator = options.simulator, .appVersion = GLYPHTALE_VERSION};
+}
+
 }  // namespace glyphtale::platform

@@ -31,5 +31,7 @@ std::string usage();
 // The folders of a run: the build's resources, and the documents and temporary folders of the
 // player (under XDG_DATA_HOME and XDG_CACHE_HOME) unless --documents names one.
 FolderRoots playerFolders(const RunOptions& options);
+// The emulated device of a run, with the build's version as the app version.
+DeviceSettings deviceSettings(const RunOptions& options);
 
 }  // namespace glyphtale::platform

@@ -22,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options)
     : clock_(options.epochSeconds.value_or(systemSecondsNow())),
       random_(options.seed),
       files_(std::move(options.folders)),
+      webWaitsRealTime_(options.webWaitsRealTime),
       timers_(clock_),
       transitions_(clock_),
       manager_(timers_, transitions_),
@@ -51,7 +52,7 @@ void Runtime::step(double ms) {
   const double budget = std::isfinite(ms) ? std::max(0.0, ms) : 0.0;
   pollers_.call(budget);
   // Last, so that a step with transfers in flight gives them the step's length in real time.
-  web_.poll(static_cast<int>(std::min(budget, 1000.0)));
+  web_.poll(webWaitsRealTime_ ? static_cast<int>(std::min(budget, 1000.0)) : 0);
 }
 
 RequestId Runtime::download(std::string_view url, std::string_view method, WebListener listener,

@@ -30,6 +30,9 @@ struct RuntimeOptions {
   std::uint32_t seed = std::mt19937::default_seed;
   // Where the resource, documents and temporary folders lie; a folder left empty has no files.
   FolderRoots folders{};
+  // Whether a step with web transfers in flight waits for them in real time (the manual clock
+  // of tests and scripts). A window's frames are paced by the display and never wait.
+  bool webWaitsRealTime = true;
 };
 
 // Called at the end of every step with the step's length, e.g. to let web transfers progress.
@@ -97,6 +100,7 @@ class Runtime {
   Random random_;
   Files files_;
   WebClient web_;
+  bool webWaitsRealTime_;
   Timers timers_;
   Transitions transitions_;
   TimerTransitionManager manager_;

@@ -75,7 +75,7 @@ int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
 
   EngineSettings settings;
   settings.folders = folders;
-  settings.device = {.kind = options.device, .simulator = options.simulator};
+  settings.device = deviceSettings(options);
   settings.epochSeconds = options.epochSeconds;
   settings.webWaitsRealTime = true;
   Engine engine(std::move(settings), {.fonts = fonts});

@@ -215,7 +215,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
 
   EngineSettings settings;
   settings.folders = folders;
-  settings.device = {.kind = options.device, .simulator = options.simulator};
+  settings.device = deviceSettings(options);
   settings.webWaitsRealTime = false;
   Engine engine(std::move(settings), {.fonts = fonts,
                                       .audioDevice = std::move(mixer),
