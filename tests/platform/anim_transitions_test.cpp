@@ -45,7 +45,9 @@ TEST_F(Transitioning, FromSetsTheStartAtOnceAndReturns) {
   box->setScale(1, 1);
   rt.transitions().from(box, {.time = 200, .delay = 50, .xScale = 0.2, .yScale = 0.01});
   EXPECT_DOUBLE_EQ(box->xScale(), 0.2);
-  rt.step(50);
+  rt.step(25);  // still waiting: held at the given values
+  EXPECT_DOUBLE_EQ(box->xScale(), 0.2);
+  rt.step(25);
   EXPECT_DOUBLE_EQ(box->yScale(), 0.01);
   rt.step(100);
   EXPECT_DOUBLE_EQ(box->xScale(), 0.6);

@@ -164,7 +164,8 @@ void Transitions::advance() {
       s->done = true;  // lets go of onComplete and what it holds, even before the delay is over
       continue;
     }
-    if (!s->started) continue;
+    // A `from` has its start values from the beginning but waits out its delay like any other.
+    if (!s->started || now < s->beginMs) continue;
     const double elapsed = now - s->beginMs;
     const bool finished = s->time <= 0.0 || elapsed >= s->time;
     const double f = finished ? 1.0 : s->easing(elapsed / s->time);
