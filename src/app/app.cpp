@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/ad_plate.hpp"
+#include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/json_files.hpp"
@@ -37,6 +39,11 @@ std::shared_ptr<platform::SessionAnalytics> sessionAnalyticsFor(const AppConfig&
       &runtime.web(), runtime.clock(), desktopAnalytics(runtime, config.settings));
 }
 
+std::shared_ptr<platform::AdsService> adsFor(const AppConfig& config, platform::Runtime& runtime) {
+  if (config.ads) return config.ads;
+  return std::make_shared<platform::DesktopAds>(runtime, config.desktopAds);
+}
+
 std::unique_ptr<platform::Runtime> ownRuntimeFor(const AppConfig& config) {
   if (config.host.runtime != nullptr) return nullptr;
   return std::make_unique<platform::Runtime>(config.runtime);
@@ -63,6 +70,7 @@ App::App(AppConfig config)
       console(config_.console),
       gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
       analytics(sessionAnalyticsFor(config_, runtime)),
+      ads(adsFor(config_, runtime)),
       metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),

@@ -17,6 +17,8 @@
 
 namespace glyphtale {
 
+class AdPlate;
+class AdmobAds;
 class BonusCoins;
 class JsonFiles;
 class RewardToast;
@@ -51,6 +53,8 @@ class App {
   Console console;
   std::shared_ptr<platform::GameAnalytics> gameAnalytics;
   std::shared_ptr<platform::SessionAnalytics> analytics;
+  // The platform's ads service.
+  std::shared_ptr<platform::AdsService> ads;
   ScreenMetrics metrics;
   PropertyBag propertyBag;
   Texts lang;
@@ -62,6 +66,11 @@ class App {
   std::unique_ptr<JsonFiles> jsonFiles;
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
+
+  // The banner plate and the banner and interstitial module, started by the game's start-up
+  // (startBannerAds); unset until then.
+  std::shared_ptr<AdPlate> adPlate;
+  std::unique_ptr<AdmobAds> admob;
 
   // The reward toast, which the save store shows for every gain that is not silent.
   void showPurchasePopup(std::string_view type, std::optional<int> amount);

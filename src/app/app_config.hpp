@@ -12,6 +12,8 @@
 #include "platform/audio/audio_device.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/services/ads_desktop.hpp"
+#include "platform/services/ads_service.hpp"
 #include "platform/services/analytics_services.hpp"
 
 namespace glyphtale {
@@ -37,6 +39,9 @@ struct AppConfig {
   // Unset: the desktop services, which keep their events in the documents folder.
   std::shared_ptr<platform::SessionAnalytics> sessionAnalytics{};
   std::shared_ptr<platform::GameAnalytics> gameAnalytics{};
+  // Unset: the desktop house ads, which behave as `desktopAds` says.
+  std::shared_ptr<platform::AdsService> ads{};
+  platform::DesktopAdsSettings desktopAds{};
   // What plays the App's own sounds; unset: a silent recorder on the run's clock.
   std::function<std::shared_ptr<platform::AudioDevice>(const platform::Clock&)> audioDevice{};
   // How often the analytics services send what they have batched.

@@ -6,6 +6,8 @@
 
 #include "foundation/game_settings.hpp"
 #include "foundation/secret_text.hpp"
+#include "platform/runtime/timers.hpp"
+#include "platform/services/ads_service.hpp"
 
 namespace glyphtale {
 
@@ -83,6 +85,16 @@ struct Options : GameSettings {
 
   // The daily limit of rewarded videos that the remote ad configuration gave, if any.
   std::optional<int> onlineDailyVideoWatchAmount{};
+
+  // The banner and interstitials.
+  bool adsHaveBeenStarted = false;
+  std::function<void()> reShowAd{};
+  platform::AdsListener adListener{};
+  // True while the interstitial on return is up (resume actions are skipped).
+  std::optional<bool> isSuspensionAds{};
+  bool canShowInterstitialOnResume = true;
+  double timeWeshouldWaitBeforeShowInterstitialOnResume = 30'000.0;
+  platform::TimerHandle shouldWaitBeforeShowInterstitialOnResumeTimer{};
 
   // The badge number of the free-hints button; unset: no badge.
   std::optional<int> bonusActionsAvailable{};

@@ -43,6 +43,7 @@ class AppFixture : public ::testing::Test {
         .console = [this](std::string_view line) { console.emplace_back(line); },
         .sessionAnalytics = sessionAnalytics,
         .gameAnalytics = gameAnalytics,
+        .ads = ads,
     };
     app = std::make_unique<App>(std::move(config));
     return *app;
@@ -60,6 +61,8 @@ class AppFixture : public ::testing::Test {
 
   TempFolder folder;
   BuildSettings settings;
+  // Unset: the desktop house ads.
+  std::shared_ptr<platform::AdsService> ads;
   std::map<std::string, std::string> environment;
   std::vector<std::string> console;
   std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/display/group.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/services/ads_service.hpp"
+
+namespace glyphtale::platform {
+
+// How the desktop house ads behave.
+struct DesktopAdsSettings {
+  // The chance (0..1) that a load is filled.
+  double fillRate = 1.0;
+  // How long a load takes before it is filled or fails.
+  double loadDelayMs = 1000.0;
+  // How long an interstitial stands before it can be closed.
+  double closableAfterMs = 3000.0;
+  // How long a video counts down before it ends by itself.
+  double videoLengthMs = 5000.0;
+  // Providers whose interstitials are videos.
+  std::string videoProvider = "vungle";
+  std::string font{};
+};
+
+// The ads service on the desktop: house ads drawn by the service itself, above the game. A
+// banner is a strip whose bottom edge lies on the requested line (kept on screen); an
+// interstitial is a full-screen card with a close button that appears after a few seconds; a
+// video is a card that counts down and ends by itself. Every load takes the load delay and is
+// filled at the fill rate; events arrive by timer, in a later step.
+class DesktopAds : public AdsService {
+ public:
+  static constexpr double kBannerHeight = 50.0;
+
+  DesktopAds(Runtime& runtime, DesktopAdsSettings settings = {});
+  ~DesktopAds() override;
+  DesktopAds(const DesktopAds&) = delete;
+  DesktopAds& operator=(const DesktopAds&) = delete;
+
+  void init(std::string_view provider, std::string_view id, AdsListener listener) override;
+  void setCurrentProvider(std::string_view provider) override { current_ = provider; }
+  std::string currentProvider() const override { return current_; }
+
+  void show(std::string_view adType, const AdRequest& request) override;
+  void hide() override;
+  void load(std::string_view adType, const AdRequest& request) override;
+  bool isLoaded(std::string_view adType) const override;
+
+  // What the service shows now, for scripts and tests: the banner strip and the open card.
+  std::shared_ptr<Group> banner() const { return banner_; }
+  std::shared_ptr<Group> card() const { return card_; }
+
+ private:
+  // Failed: a video load that found nothing, which the next show reports.
+  enum class Fill { None, Loading, Loaded, Failed };
+
+  struct Provider {
+    AdsListener listener{};
+    Fill interstitial = Fill::None;
+    // A show asked for while the interstitial was still loading.
+    bool showWhenLoaded = false;
+  };
+
+  bool isVideo(std::string_view provider) const { return provider == settings_.videoProvider; }
+  Provider* currentOne();
+  void post(AdsEvent event, double delayMs = 0.0);
+  void loadInterstitial(const std::string& provider);
+  void showBanner(const std::string& provider, double line);
+  void showInterstitial(const std::string& provider);
+  void showVideo(const std::string& provider);
+  std::shared_ptr<Group> openCard(std::string_view title, std::string_view text);
+  void closeCard();
+  std::shared_ptr<Group> onTop();
+
+  Runtime& runtime_;
+  DesktopAdsSettings settings_;
+  std::string current_{};
+  std::map<std::string, Provider, std::less<>> providers_;
+  // Everything the service draws, and the owner of its timers: once it is removed they stop.
+  std::shared_ptr<Group> layer_;
+  std::shared_ptr<Group> banner_;
+  std::string bannerProvider_{};
+  TimerHandle bannerLoad_{};
+  std::shared_ptr<Group> card_;
+};
+
+}  // namespace glyphtale::platform

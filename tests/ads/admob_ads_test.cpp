@@ -1,0 +1,194 @@
+#include "ads/admob_ads.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/banner_start.hpp"
+#include "app/app_fixture.hpp"
+#include "platform/services/ads_recorder.hpp"
+
+namespace glyphtale {
+namespace {
+
+using platform::AdsEvent;
+using platform::RecordingAds;
+
+class AdmobAdsTest : public test_support::AppFixture {
+ protected:
+  App& startWithAds(DeviceProfile device = {}) {
+    recorder = std::make_shared<RecordingAds>();
+    ads = recorder;
+    start(BuildKind::Release, std::move(device));
+    startBannerAds(*app);
+    recorder->calls.clear();
+    return *app;
+  }
+
+  void step(double ms) { app->runtime.step(ms); }
+  void shown() { recorder->emit({.provider = "admob", .type = "interstitial", .phase = "shown"}); }
+  bool suspended() const { return app->options.isSuspensionAds.value_or(false); }
+
+  std::shared_ptr<RecordingAds> recorder;
+};
+
+TEST_F(AdmobAdsTest, TheStartUpBuildsThePlateAndStartsAdmob) {
+  recorder = std::make_shared<RecordingAds>();
+  ads = recorder;
+  start();
+  startBannerAds(*app);
+  ASSERT_TRUE(app->adPlate);
+  EXPECT_EQ(app->adPlate->parent(), app->runtime.root());
+  EXPECT_DOUBLE_EQ(app->adPlate->x(), 160);
+  EXPECT_DOUBLE_EQ(app->adPlate->y(), 568);
+  EXPECT_DOUBLE_EQ(app->adPlate->plateHeight(), 60);
+  ASSERT_EQ(recorder->calls.size(), 1u);
+  EXPECT_EQ(recorder->calls[0].what, "init");
+  EXPECT_EQ(recorder->calls[0].provider, "admob");
+  EXPECT_EQ(recorder->calls[0].id, app->options.newAdmobID);
+  EXPECT_TRUE(app->options.adsHaveBeenStarted);
+
+  start(BuildKind::Release, {.model = "iPhone", .pixelHeight = 1136});
+  startBannerAds(*app);
+  EXPECT_DOUBLE_EQ(app->adPlate->plateHeight(), 50);
+}
+
+TEST_F(AdmobAdsTest, BeforeLoadAdsTheBannerCanOnlyBeHidden) {
+  recorder = std::make_shared<RecordingAds>();
+  ads = recorder;
+  start();
+  app->adPlate = createAdPlate({.runtime = &app->runtime,
+                                .lang = &app->lang,
+                                .options = &app->options,
+                                .metrics = &app->metrics},
+                               60);
+  app->runtime.root()->insert(app->adPlate);
+  app->adPlate->setPosition(160, 568);
+  AdmobAds admob({.ads = recorder.get(),
+                  .timers = &app->runtime.timers(),
+                  .options = &app->options,
+                  .metrics = &app->metrics,
+                  .console = &app->console,
+                  .adPlate = [this] { return app->adPlate; }});
+  admob.showAds();
+  EXPECT_TRUE(recorder->calls.empty());
+  EXPECT_DOUBLE_EQ(app->adPlate->y(), 568);
+  admob.hideAds();
+  ASSERT_EQ(recorder->callsOf("hide").size(), 1u);
+  step(400);
+  EXPECT_DOUBLE_EQ(app->adPlate->y(), 628);
+}
+
+TEST_F(AdmobAdsTest, TheBannerGoesToAdmobAtTheBannerLine) {
+  for (const bool android : {false, true}) {
+    SCOPED_TRACE(android);
+    startWithAds({.platformName = android ? "Android" : "iPhone OS"});
+    recorder->current = "vungle";  // as after a rewarded video
+    app->admob->showAds();
+    const auto shows = recorder->callsOf("show");
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0].provider, "admob");
+    EXPECT_EQ(shows[0].adType, "banner");
+    EXPECT_DOUBLE_EQ(shows[0].request.x, 0);
+    EXPECT_DOUBLE_EQ(shows[0].request.y, android ? 524 : 568);
+    EXPECT_EQ(shows[0].request.appId, app->options.newAdmobBannerID);
+    // The plate drops out of sight and slides in.
+    EXPECT_DOUBLE_EQ(app->adPlate->y(), 628);
+    step(500);
+    EXPECT_DOUBLE_EQ(app->adPlate->y(), 568);
+  }
+}
+
+TEST_F(AdmobAdsTest, AnInterstitialAfterAWinShowsOnlyWhenLoaded) {
+  startWithAds();
+  recorder->current = "vungle";
+  app->admob->preLoadInterstitial();
+  app->admob->showInterstitial();
+  recorder->loaded.insert({"admob", "interstitial"});
+  app->admob->showInterstitial();
+  const auto loads = recorder->callsOf("load");
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(loads[0].provider, "admob");
+  EXPECT_EQ(loads[0].request.appId, app->options.newAdmobInterstitialID);
+  const auto shows = recorder->callsOf("show");
+  ASSERT_EQ(shows.size(), 1u);
+  EXPECT_EQ(shows[0].adType, "interstitial");
+  EXPECT_EQ(shows[0].request.appId, app->options.newAdmobInterstitialID);
+}
+
+TEST_F(AdmobAdsTest, OneInterstitialOnReturnPer30Seconds) {
+  startWithAds({.platformName = "Android"});
+  app->admob->showInterstitialOnResume();
+  EXPECT_TRUE(suspended());
+  EXPECT_FALSE(app->options.canShowInterstitialOnResume);
+  auto shows = recorder->callsOf("show");
+  ASSERT_EQ(shows.size(), 1u);
+  EXPECT_EQ(shows[0].adType, "interstitial");
+  EXPECT_EQ(shows[0].request.appId, app->options.newAdmobInterstitialOnStartID);
+  EXPECT_TRUE(recorder->callsOf("isLoaded").empty());
+
+  step(20'000);
+  app->admob->showInterstitialOnResume();  // 20 s later: nothing
+  EXPECT_EQ(recorder->callsOf("show").size(), 1u);
+
+  step(5'000);
+  shown();
+  // The banner comes back at once; the resume actions wait 3 s more.
+  shows = recorder->callsOf("show");
+  ASSERT_EQ(shows.size(), 2u);
+  EXPECT_EQ(shows[1].adType, "banner");
+  step(2'999);
+  EXPECT_TRUE(suspended());
+  step(1);
+  EXPECT_FALSE(suspended());
+
+  step(1'999);
+  EXPECT_FALSE(app->options.canShowInterstitialOnResume);
+  step(1);
+  EXPECT_TRUE(app->options.canShowInterstitialOnResume);
+  app->admob->showInterstitialOnResume();
+  EXPECT_EQ(recorder->callsOf("show").size(), 3u);
+}
+
+TEST_F(AdmobAdsTest, AnInterstitialOnReturnThatNeverShowsStopsHoldingBackTheReturns) {
+  startWithAds();
+  app->admob->showInterstitialOnResume();
+  EXPECT_EQ(recorder->callsOf("show").at(0).request.appId, std::nullopt);
+  step(AdmobAds::kSuspensionBoundMs - 1);
+  EXPECT_TRUE(suspended());
+  step(1);
+  EXPECT_FALSE(suspended());
+
+  // A late report still brings the banner back and clears the flag.
+  shown();
+  step(AdmobAds::kSuspensionAfterShownMs);
+  EXPECT_FALSE(suspended());
+  EXPECT_EQ(recorder->callsOf("show").back().adType, "banner");
+}
+
+TEST_F(AdmobAdsTest, AShownInterstitialKeepsTheFlagPastTheBound) {
+  startWithAds();
+  app->admob->showInterstitialOnResume();
+  step(AdmobAds::kSuspensionBoundMs - 1'000);
+  shown();
+  step(1'000);
+  // The bound is over, but the interstitial is up: the 3 s after it decide.
+  EXPECT_TRUE(suspended());
+  step(2'000);
+  EXPECT_FALSE(suspended());
+}
+
+TEST_F(AdmobAdsTest, OtherEventsChangeNothingAndNothingReachesAGoneModule) {
+  startWithAds();
+  recorder->emit({.provider = "admob", .type = "banner", .phase = "loaded"});
+  recorder->emit({.provider = "admob", .type = "interstitial", .phase = "failed", .isError = true});
+  EXPECT_TRUE(recorder->calls.empty());
+  app->admob.reset();
+  recorder->emit({.provider = "admob", .type = "interstitial", .phase = "shown"});
+  EXPECT_TRUE(recorder->calls.empty());
+}
+
+}  // namespace
+}  // namespace glyphtale

@@ -1,0 +1,157 @@
+#include "platform/services/ads_desktop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/runtime.hpp"
+
+namespace glyphtale::platform {
+namespace {
+
+class DesktopAdsTest : public ::testing::Test {
+ protected:
+  void make(DesktopAdsSettings settings = {}) {
+    ads = std::make_unique<DesktopAds>(runtime, settings);
+    for (const char* provider : {"admob", "vungle"}) {
+      ads->init(provider, "id", [this](const AdsEvent& event) {
+        events.push_back(event.provider + " " + event.type + " " + event.phase +
+                         (event.isError ? " error" : ""));
+      });
+    }
+    ads->setCurrentProvider("admob");
+  }
+
+  std::vector<std::string> take() { return std::exchange(events, {}); }
+
+  void tap(double x, double y) {
+    runtime.queueTouch({.phase = TouchPhase::Began, .x = x, .y = y});
+    runtime.queueTouch({.phase = TouchPhase::Ended, .x = x, .y = y});
+    runtime.step(16);
+  }
+
+  Runtime runtime;
+  std::unique_ptr<DesktopAds> ads;
+  std::vector<std::string> events;
+};
+
+TEST_F(DesktopAdsTest, ABannerArrivesAfterTheLoadDelayAtItsLine) {
+  make();
+  for (const double line : {568.0, 524.0, 0.0}) {
+    SCOPED_TRACE(line);
+    ads->show("banner", {.y = line});
+    runtime.step(999);
+    EXPECT_FALSE(ads->banner());
+    runtime.step(1);
+    ASSERT_TRUE(ads->banner());
+    EXPECT_TRUE(take().empty());  // reports come a step later
+    runtime.step(16);
+    EXPECT_EQ(take(), std::vector<std::string>{"admob banner loaded"});
+    const Bounds shown = ads->banner()->contentBounds();
+    EXPECT_DOUBLE_EQ(shown.width(), 320.0);
+    EXPECT_DOUBLE_EQ(line == 0.0 ? shown.yMin : shown.yMax, line);
+  }
+  // Only the current provider's banner is hidden.
+  ads->setCurrentProvider("vungle");
+  ads->hide();
+  EXPECT_TRUE(ads->banner());
+  ads->setCurrentProvider("admob");
+  ads->hide();
+  EXPECT_FALSE(ads->banner());
+}
+
+TEST_F(DesktopAdsTest, WithoutFillEveryLoadFails) {
+  make({.fillRate = 0.0});
+  ads->show("banner", {.y = 568});
+  ads->load("interstitial", {});
+  runtime.step(1000);
+  runtime.step(16);
+  EXPECT_EQ(take(), (std::vector<std::string>{"admob banner failed error",
+                                              "admob interstitial failed error"}));
+  EXPECT_FALSE(ads->banner());
+  EXPECT_FALSE(ads->isLoaded("interstitial"));
+}
+
+TEST_F(DesktopAdsTest, AnInterstitialCanBeClosedOnlyAfterAFewSeconds) {
+  make();
+  ads->load("interstitial", {});
+  EXPECT_FALSE(ads->isLoaded("interstitial"));
+  runtime.step(1000);
+  runtime.step(16);
+  EXPECT_EQ(take(), std::vector<std::string>{"admob interstitial loaded"});
+  EXPECT_TRUE(ads->isLoaded("interstitial"));
+  // Each provider has its own.
+  ads->setCurrentProvider("other");
+  EXPECT_FALSE(ads->isLoaded("interstitial"));
+  ads->setCurrentProvider("admob");
+
+  ads->show("interstitial", {});
+  ASSERT_TRUE(ads->card());
+  EXPECT_FALSE(ads->isLoaded("interstitial"));
+  runtime.step(16);
+  EXPECT_EQ(take(), std::vector<std::string>{"admob interstitial shown"});
+  tap(280, 84);
+  EXPECT_TRUE(ads->card());
+  runtime.step(3000);
+  tap(280, 84);
+  EXPECT_FALSE(ads->card());
+  runtime.step(16);
+  EXPECT_EQ(take(), std::vector<std::string>{"admob interstitial closed"});
+}
+
+TEST_F(DesktopAdsTest, AnInterstitialShownBeforeItLoadedComesWhenItArrives) {
+  make();
+  ads->show("interstitial", {});
+  EXPECT_FALSE(ads->card());
+  runtime.step(1000);
+  EXPECT_TRUE(ads->card());
+  runtime.step(16);
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"admob interstitial loaded", "admob interstitial shown"}));
+}
+
+TEST_F(DesktopAdsTest, AVideoIsFetchedFromTheStartAndCountsDown) {
+  make();
+  ads->setCurrentProvider("vungle");
+  ads->show("interstitial", {});
+  runtime.step(16);
+  EXPECT_EQ(take(), std::vector<std::string>{"vungle adStart  error"});
+  EXPECT_FALSE(ads->card());
+
+  runtime.step(1000);
+  ads->show("interstitial", {});
+  ASSERT_TRUE(ads->card());
+  runtime.step(16);
+  EXPECT_EQ(take(), (std::vector<std::string>{"vungle adStart ", "vungle adView "}));
+  runtime.step(4000);
+  EXPECT_TRUE(ads->card());
+  runtime.step(1000);
+  EXPECT_FALSE(ads->card());
+  runtime.step(16);
+  EXPECT_EQ(take(), std::vector<std::string>{"vungle adEnd "});
+}
+
+TEST_F(DesktopAdsTest, AVideoWithoutFillReportsAnError) {
+  make({.fillRate = 0.0});
+  ads->setCurrentProvider("vungle");
+  runtime.step(1000);
+  ads->show("interstitial", {});
+  runtime.step(16);
+  EXPECT_EQ(take(), std::vector<std::string>{"vungle adError  error"});
+}
+
+TEST_F(DesktopAdsTest, NothingArrivesOnceTheServiceIsGone) {
+  make();
+  ads->load("interstitial", {});
+  ads->show("banner", {.y = 568});
+  ads.reset();
+  runtime.step(2000);
+  runtime.step(16);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(runtime.root()->numChildren(), 0u);
+}
+
+}  // namespace
+}  // namespace glyphtale::platform
