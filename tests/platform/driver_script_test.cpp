@@ -252,13 +252,18 @@ TEST_F(DriverTest, TimeAwayPassesAtOnceOnResume) {
   EXPECT_EQ(log[3], "applicationExit@1000061");
 }
 
-TEST_F(DriverTest, WaitGivesWebRequestsRealTimeToFinish) {
-  test_support::LocalHttpServer server;
-  server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+// "/slow" answers "done" after `ms` of real time.
+void answerSlowly(test_support::LocalHttpServer& server, int ms) {
+  server.server().Get("/slow", [ms](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     res.set_content("done", "text/plain");
   });
   server.start();
+}
+
+TEST_F(DriverTest, WaitGivesWebRequestsRealTimeToFinish) {
+  test_support::LocalHttpServer server;
+  answerSlowly(server, 100);
   std::string body;
   engine_->web().request(server.url("/slow"), "GET",
                          [&](const WebResponse& r) { body = r.response; });
@@ -269,11 +274,7 @@ TEST_F(DriverTest, WaitGivesWebRequestsRealTimeToFinish) {
 
 TEST(WindowPacing, StepsNeverWaitForTheWeb) {
   test_support::LocalHttpServer server;
-  server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    res.set_content("done", "text/plain");
-  });
-  server.start();
+  answerSlowly(server, 300);
   std::string body;
   {
     Runtime rt({.webWaitsRealTime = false});

@@ -54,6 +54,13 @@ class RenderTest : public ::testing::Test {
     ASSERT_EQ(IMG_SavePNG(s.get(), (temp_.path() / "res" / name).c_str()), 0);
   }
 
+  // A rect over the whole screen.
+  void fill(Color c) {
+    auto back = root_->insert(Rect::create(320, 568));
+    back->setPosition(160, 284);
+    back->setFillColor(c);
+  }
+
   std::shared_ptr<Text> addText(const std::string& s, double size, Color color) {
     auto t = root_->insert(Text::create(measurer_, {.text = s, .size = size, .color = color}));
     return t;
@@ -94,9 +101,7 @@ TEST_F(RenderTest, RectFillsItsBoxAndNothingElse) {
 }
 
 TEST_F(RenderTest, AlphaBlendsAndMultipliesDownTheTree) {
-  auto back = root_->insert(Rect::create(320, 568));
-  back->setPosition(160, 284);
-  back->setFillColor({0, 0, 1, 1});
+  fill({0, 0, 1, 1});
   auto half = root_->insert(Rect::create(50, 50));
   half->setPosition(50, 50);
   half->setAlpha(0.5);
@@ -214,8 +219,7 @@ TEST_F(RenderTest, StrokeSitsOnTheEdge) {
 }
 
 TEST_F(RenderTest, TextInksInsideItsMeasuredBox) {
-  auto back = root_->insert(Rect::create(320, 568));
-  back->setPosition(160, 284);
+  fill({1, 1, 1, 1});
   auto t = addText("Hello World", 24, {0, 0, 0, 1});
   t->setPosition(160, 100);
   render();
@@ -292,7 +296,7 @@ TEST_F(RenderTest, ClipMasksWhatAGroupShowsAndTakes) {
   expectNear(at(160, 110), kBlack);
   expectNear(at(60, 160), kBlack);
   // The clip ends with its group: a later frame draws everywhere.
-  root_->insert(Rect::create(320, 568))->setPosition(160, 284);
+  fill({1, 1, 1, 1});
   render();
   expectNear(at(300, 500), kWhite);
   EXPECT_EQ(stage.hitTest({60, 110}).size(), 3u);  // row, list, root
