@@ -128,6 +128,25 @@ TEST_F(Transitioning, OnCompleteMayChainAndTheChainStartsNextStep) {
   EXPECT_EQ(rt.transitions().activeCount(), 0u);
 }
 
+TEST_F(Transitioning, OnCompleteMayStepTheRuntime) {
+  auto other = rt.root()->insert(Rect::create(10, 10));
+  int completed = 0;
+  rt.transitions().to(box, {.time = 10, .x = 5, .onComplete = [&](DisplayObject&) {
+                              ++completed;
+                              rt.step(40);  // the others move on in this inner step
+                            }});
+  rt.transitions().to(other, {.time = 100, .x = 100});
+  rt.transitions().to(other, {.time = 100, .y = 100});
+  rt.step(10);
+  EXPECT_EQ(completed, 1);
+  EXPECT_DOUBLE_EQ(other->x(), 50);
+  EXPECT_DOUBLE_EQ(other->y(), 50);
+  rt.step(50);
+  EXPECT_DOUBLE_EQ(other->x(), 100);
+  EXPECT_DOUBLE_EQ(other->y(), 100);
+  EXPECT_EQ(rt.transitions().activeCount(), 0u);
+}
+
 TEST_F(Transitioning, SizeOfAGroupIsAnimatedThroughItsScale) {
   auto g = rt.root()->insert(Group::create());
   g->insert(Rect::create(200, 50));

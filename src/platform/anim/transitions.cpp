@@ -141,29 +141,30 @@ void Transitions::cancelAll(const DisplayObject& object) {
 }
 
 void Transitions::advance() {
-  const double now = clock_.nowMs();
-  // Transitions started by an onComplete begin with the next step.
-  const std::size_t count = running_.size();
+  // A copy: transitions started by an onComplete begin with the next step, and an onComplete that
+  // steps the runtime advances and sweeps the list itself.
+  const std::vector<std::shared_ptr<TransitionState>> current = running_;
+  const double begun = clock_.nowMs();
   // Every transition that begins now takes its start values before any of this frame's writes,
   // so that two begun together both start from where the object was.
-  for (std::size_t i = 0; i < count; ++i) {
-    TransitionState& s = *running_[i];
-    if (s.done || s.started || now < s.beginMs) continue;
-    const auto object = s.object.lock();
+  for (const auto& s : current) {
+    if (s->done || s->started || begun < s->beginMs) continue;
+    const auto object = s->object.lock();
     if (!object) continue;
     for (int p = 0; p < kPropertyCount; ++p) {
-      if (s.channels[p].used) s.channels[p].from = read(*object, p);
+      if (s->channels[p].used) s->channels[p].from = read(*object, p);
     }
-    s.started = true;
+    s->started = true;
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::shared_ptr<TransitionState> s = running_[i];
+  for (const auto& s : current) {
     if (s->done) continue;
     const auto object = s->object.lock();
     if (!object || object->isRemoved()) {
       s->done = true;  // lets go of onComplete and what it holds, even before the delay is over
       continue;
     }
+    // Read for each: an earlier onComplete may have stepped the clock on.
+    const double now = clock_.nowMs();
     // A `from` has its start values from the beginning but waits out its delay like any other.
     if (!s->started || now < s->beginMs) continue;
     const double elapsed = now - s->beginMs;
