@@ -13,16 +13,19 @@
 #include <system_error>
 #include <vector>
 
+#include "app/app_scene.hpp"
 #include "platform/backend/demo_scene.hpp"
 #include "platform/backend/sdl/window_run.hpp"
 
 extern char** environ;
 
-// Start-up to the first presented frame: the app's window run, against a bare SDL program that
-// only opens a window and presents once, each in a fresh process, alternately. A child tells
-// the parent through file descriptor 3 when its first frame is presented.
-namespace glyphtale::platform {
+// Start-up to the first presented frame: the app's window run (as main starts it), against a bare
+// SDL program that only opens a window and presents once, each in a fresh process, alternately. A
+// child tells the parent through file descriptor 3 when its first frame is presented.
+namespace glyphtale {
 namespace {
+
+using namespace platform;
 
 constexpr int kSignalFd = 3;
 
@@ -55,7 +58,11 @@ int appChild(const char* documents) {
     signalFirstFrame();
     return false;
   };
-  return runWindow(options, makeDemoScene, hooks);
+  // As the program starts: the foundation, showing the engine's demo until the game stands.
+  const SceneFactory scene = [](Engine& engine) {
+    return makeAppScene(engine, BuildKind::Release, makeDemoScene);
+  };
+  return runWindow(options, scene, hooks);
 }
 
 // Milliseconds from starting the child to its first frame; negative when it never came.
@@ -120,14 +127,14 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace glyphtale::platform
+}  // namespace glyphtale
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0) {
-    return glyphtale::platform::bareChild();
+    return glyphtale::bareChild();
   }
   if (argc >= 3 && std::strcmp(argv[1], "--child-app") == 0) {
-    return glyphtale::platform::appChild(argv[2]);
+    return glyphtale::appChild(argv[2]);
   }
   // Without a display, both run on SDL's dummy video driver.
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
