@@ -108,6 +108,11 @@ TEST_F(BoxTest, RefusesWhatTheFileCannotHold) {
   }
 }
 
+TEST_F(BoxTest, NoBoxWithoutADocumentsFolder) {
+  const Files noDocuments{{temp.path() / "res", {}, temp.path() / "tmp"}};
+  EXPECT_EQ(Box::open(noDocuments, "snd"), std::nullopt);
+}
+
 TEST_F(BoxTest, UndecodableFileIsSetAsideNotErased) {
   const std::vector<std::string> damaged = {
       "",

@@ -54,7 +54,12 @@ std::optional<Box> Box::open(const Files& files, std::string_view name) {
     logLine("box: refused the name \"" + utf8::sanitize(name) + "\"");
     return std::nullopt;
   }
-  Box box(std::string(name), *files.pathFor(name, BaseFolder::Documents));
+  auto path = files.pathFor(name, BaseFolder::Documents);
+  if (!path) {
+    logLine("box " + std::string(name) + ": there is no documents folder");
+    return std::nullopt;
+  }
+  Box box(std::string(name), std::move(*path));
   box.load();
   return box;
 }

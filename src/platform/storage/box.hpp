@@ -24,7 +24,7 @@ using BoxEntries = std::map<std::string, BoxValue, std::less<>>;
 // over it. Failures go to the console; the box keeps working in memory.
 class Box {
  public:
-  // Nothing when the name is not a safe file name.
+  // Nothing when the name is not a safe file name or there is no documents folder.
   static std::optional<Box> open(const Files& files, std::string_view name);
 
   // Refused (false, nothing changes) for text or a key that is not valid UTF-8 and for numbers
