@@ -218,6 +218,8 @@ TEST_F(DriverTest, FailuresStopTheRunWithExitCodeOne) {
            Case{"tapText Alert\nalert 3",
                 "script line 2: the alert \"Glyphtale\" has no button 3\n"},
            Case{"suspend\ntap 1 1", "script line 2: the app is suspended; resume it first\n"},
+           Case{"tapText Alert\ntapText Tap me",
+                "script line 2: an alert is open; answer it first (alert N)\n"},
        }) {
     driver_ = std::make_unique<ScriptDriver>(*engine_, nullptr);
     testing::internal::CaptureStderr();

@@ -57,6 +57,10 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
   const auto& n = c.numbers;
   const bool touches = c.op == ScriptOp::Tap || c.op == ScriptOp::Drag || c.op == ScriptOp::TapText;
   if (touches && suspended_) return "the app is suspended; resume it first";
+  // The alert is modal, as on a phone and in the window.
+  if (touches && engine_.alerts().shown() != nullptr) {
+    return "an alert is open; answer it first (alert N)";
+  }
   switch (c.op) {
     case ScriptOp::Wait:
       runFor(n[0]);
