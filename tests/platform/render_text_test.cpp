@@ -101,7 +101,9 @@ TEST_F(TextMeasureTest, UnknownFontFallsBackToTheDefault) {
   testing::internal::CaptureStderr();
   EXPECT_NE(missing.text("Avenir-Light", 20), nullptr);
   EXPECT_NE(missing.text("Avenir-Light", 30), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStderr().find("font: cannot open /no/such/font.ttf"), 0u);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("font: cannot open /no/such/font.ttf"), 0u);
+  EXPECT_EQ(said.find('\n'), said.size() - 1);  // once, for every size
   EXPECT_EQ(TtfTextMeasurer(std::make_shared<FontCatalog>()).measure("Play", "x", 20, 0, 0).width,
             measurer_.measure("Play", "y", 20, 0, 0).width);
 }
