@@ -1,5 +1,6 @@
 #include "app/app_scene.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "app/app.hpp"
@@ -7,12 +8,24 @@
 namespace glyphtale {
 namespace {
 
+// Where the remote documents come from: the build's content server, or the one this variable
+// names (the development content server of tools/, say).
+constexpr std::string_view kContentHostVariable = "GLYPHTALE_CONTENT_HOST";
+
+BuildSettings settingsOfThisRun() {
+  BuildSettings settings;
+  const auto host = systemEnvironment(kContentHostVariable);
+  if (host && !host->empty()) settings.contentHost = *host;
+  return settings;
+}
+
 class AppScene : public platform::Scene {
  public:
   AppScene(platform::Engine& engine, BuildKind build, const platform::SceneFactory& show)
       : app_({.build = build,
               .device = deviceProfileOf(engine.device()),
-              .host = {.runtime = &engine.runtime(), .audio = &engine.audio()}}),
+              .host = {.runtime = &engine.runtime(), .audio = &engine.audio()},
+              .settings = settingsOfThisRun()}),
         shown_(show ? show(engine) : nullptr) {}
 
  private:
