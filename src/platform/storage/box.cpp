@@ -42,7 +42,7 @@ std::optional<BoxEntries> decodeEntries(std::string_view text) {
 std::string encodeEntries(const BoxEntries& entries) {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : entries) {
-    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    std::visit([&slot = document[key]](const auto& v) { slot = v; }, value);
   }
   return encodeJson(document);
 }
