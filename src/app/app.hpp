@@ -11,6 +11,8 @@
 #include "foundation/property_bag.hpp"
 #include "foundation/screen_metrics.hpp"
 #include "foundation/texts.hpp"
+#include "game/module_calls.hpp"
+#include "game/progression/question_settings.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/analytics_services.hpp"
@@ -71,6 +73,12 @@ class App {
   // (startBannerAds); unset until then.
   std::shared_ptr<AdPlate> adPlate;
   std::unique_ptr<AdmobAds> admob;
+
+  // The puzzle screen's builder, set by its module; while it is unset the category container
+  // shows nothing in its place.
+  NewQuestionGroup newQuestionGroup;
+  // The slots of modules that are not built yet.
+  ModuleCalls calls;
 
   // The reward toast, which the save store shows for every gain that is not silent.
   void showPurchasePopup(std::string_view type, std::optional<int> amount);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/game_settings.hpp"
 #include "foundation/secret_text.hpp"
@@ -10,6 +13,8 @@
 #include "platform/services/ads_service.hpp"
 
 namespace glyphtale {
+
+class OverlayScreen;
 
 // The one shared configuration and state record: the settings of the platform and build, the
 // game settings, and the run-time fields and callback slots that modules share.
@@ -82,6 +87,41 @@ struct Options : GameSettings {
   std::function<void()> setCoins{};
   std::function<void()> setBombs{};
   std::function<void()> setReveals{};
+
+  // The game shell: the screens in front, progression and the rank values.
+  int letterKeyboardAmount = 14;
+  double adHeight = 50.0;
+  // The vertical stretch of the top bar and the logo on screens that are not tall (568 / 480).
+  double regularIphoneScale = 1.1833333333333333;
+  std::string currentCategory = "arcade";
+  std::vector<std::string> imagesToCache{};
+  std::string currentSlideType{};  // "mainmenu" or "quiz"
+  bool shouldNotShowAdsOnLoad = false;
+  // Whole seconds of the last suspend (unset until the first one in this run) and resume.
+  std::optional<double> suspendedTime{};
+  double resumeTime = 0.0;
+  double wasSuspendedTime = 0.0;
+  // From a suspend until 2000 ms after a return that counted as long enough.
+  bool pushItWasSuspended = false;
+  // The open overlay of the game script (settings and the like), and the get-more-hints menu.
+  bool infoShown = false;
+  std::weak_ptr<OverlayScreen> infoGroup{};
+  bool coinsAlertShown = false;
+  std::weak_ptr<OverlayScreen> coinsAlert{};
+  // Category to its ascending level-bonus positions.
+  std::map<std::string, std::vector<int>, std::less<>> levels{};
+  // Position to the completion percentage that solving it reports.
+  std::map<int, double> analyticsPercentMilestonesConvertedToQuestions{};
+  // The open category container's step to the screen of the saved position.
+  std::function<void()> nextQuestion{};
+  int currentScore = 1;
+  int totalObjectsNo = 0;
+  int currentObjectNo = 1;
+  int currentRank = 0;
+  int currentLevel = 1;
+  int totalLevels = 1;
+  int levelsNeeded = 1;
+  int rankBarScale = 0;
 
   // The daily limit of rewarded videos that the remote ad configuration gave, if any.
   std::optional<int> onlineDailyVideoWatchAmount{};
