@@ -20,11 +20,14 @@ class Touching : public ::testing::Test {
   template <class T>
   std::shared_ptr<T> listen(std::shared_ptr<T> o, std::string name, bool consume) {
     o->setTouchHandler([this, name, consume](TouchEvent& e) {
-      static const char* phases[] = {"began", "moved", "ended", "cancelled"};
-      log.push_back(name + " " + phases[static_cast<int>(e.phase)]);
+      note(name, e);
       return consume;
     });
     return o;
+  }
+  void note(const std::string& name, const TouchEvent& e) {
+    static const char* phases[] = {"began", "moved", "ended", "cancelled"};
+    log.push_back(name + " " + phases[static_cast<int>(e.phase)]);
   }
   std::shared_ptr<Rect> rectAt(const std::shared_ptr<Group>& g, double x, double y, double w,
                                double h) {
@@ -53,7 +56,7 @@ TEST_F(Touching, GoesFrontToBackUntilConsumedAndGroupsComeAfterTheirContents) {
   EXPECT_EQ(
       log, (std::vector<std::string>{"badge began", "button began", "panel began", "floor began"}));
   log.clear();
-  touch(TouchPhase::Began, 95, 5);  // only the floor is there
+  touch(TouchPhase::Began, 95, 5, 1);  // only the floor is there
   EXPECT_EQ(log, (std::vector<std::string>{"floor began"}));
 }
 
@@ -138,6 +141,32 @@ TEST_F(Touching, TheEndOfATouchReachesWhatGotItsBegan) {
   touch(TouchPhase::Began, 10, 10);
   touch(TouchPhase::Cancelled, 300, 300);  // the system cancels: no hit test
   EXPECT_EQ(log, (std::vector<std::string>{"button began", "button cancelled"}));
+}
+
+TEST_F(Touching, ATouchThatBeginsAgainEndsTheLostOneFirst) {
+  auto a = listen(rectAt(stage.root(), 0, 0, 50, 50), "a", true);
+  listen(rectAt(stage.root(), 100, 0, 50, 50), "b", true);
+  touch(TouchPhase::Began, 10, 10);
+  touch(TouchPhase::Began, 110, 10);  // the end of the first never came
+  EXPECT_EQ(log, (std::vector<std::string>{"a began", "a cancelled", "b began"}));
+  log.clear();
+  stage.setFocus(a, 0);
+  touch(TouchPhase::Began, 110, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"b cancelled", "a cancelled", "b began"}));
+}
+
+TEST_F(Touching, AHandlerMayEndItsOwnTouchFromInside) {
+  // As when a handler steps the runtime with the rest of its touch queued.
+  listen(rectAt(stage.root(), 0, 0, 100, 100), "below", true);
+  auto top = rectAt(stage.root(), 0, 0, 100, 100);
+  top->setTouchHandler([&](TouchEvent& e) {
+    note("top", e);
+    if (e.phase == TouchPhase::Began) touch(TouchPhase::Ended, 10, 10);
+    return false;
+  });
+  touch(TouchPhase::Began, 10, 10);
+  // The touch is over once the inner end has gone round: its began goes no further.
+  EXPECT_EQ(log, (std::vector<std::string>{"top began", "top ended", "below ended"}));
 }
 
 TEST_F(Touching, FocusHandsATouchOverAndTheRowIsCancelledAfterItsHandler) {

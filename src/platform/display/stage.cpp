@@ -47,8 +47,8 @@ std::vector<std::shared_ptr<DisplayObject>> Stage::hitTest(Point content) const 
 
 std::shared_ptr<DisplayObject> Stage::focus(int touchId) const {
   auto it = touches_.find(touchId);
-  if (it == touches_.end() || !it->second.focused) return nullptr;
-  return it->second.focus.lock();
+  if (it == touches_.end() || !it->second->focused) return nullptr;
+  return it->second->focus.lock();
 }
 
 TouchEvent Stage::eventFor(const TouchTrack& track, TouchPhase phase, int id) const {
@@ -92,49 +92,71 @@ std::vector<std::shared_ptr<DisplayObject>> Stage::deliverByHit(TouchTrack& trac
     if (!o->touchHandler() || !o->isOnStage()) continue;  // an earlier handler may remove it
     if (event.phase == TouchPhase::Began) track.beganReceivers.push_back(o);
     reached.push_back(o);
-    if (deliver(o, event) || track.focused) break;
+    if (deliver(o, event) || track.focused || track.over) break;
   }
   return reached;
 }
 
+void Stage::cancel(const TouchTrack& track, int id,
+                   const std::vector<std::shared_ptr<DisplayObject>>& reached) {
+  const TouchEvent event = eventFor(track, TouchPhase::Cancelled, id);
+  if (track.focused) {
+    if (auto f = track.focus.lock(); f && f->isOnStage()) deliver(f, event);
+    return;
+  }
+  const auto receivers = track.beganReceivers;
+  for (const auto& w : receivers) {
+    auto o = w.lock();
+    if (!o || !o->isOnStage()) continue;
+    if (std::find(reached.begin(), reached.end(), o) == reached.end()) deliver(o, event);
+  }
+}
+
+std::shared_ptr<Stage::TouchTrack> Stage::end(int id) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return nullptr;
+  auto track = std::move(it->second);
+  touches_.erase(it);
+  track->over = true;
+  return track;
+}
+
 void Stage::dispatch(const TouchInput& input, double timeMs) {
   const Point at{input.x, input.y};
-  if (input.phase == TouchPhase::Began) touches_.erase(input.id);  // a lost end: start afresh
-  auto [it, fresh] = touches_.try_emplace(input.id);
-  TouchTrack& track = it->second;
-  if (fresh) track.start = at;
-  track.last = at;
-  track.lastTimeMs = timeMs;
-  const TouchEvent event = eventFor(track, input.phase, input.id);
-  const bool ends = input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled;
+  // A touch that begins again lost its end: what it reached hears that it is over first.
+  if (input.phase == TouchPhase::Began) {
+    if (const auto lost = end(input.id)) cancel(*lost, input.id);
+  }
+  auto& slot = touches_[input.id];
+  if (!slot) {
+    slot = std::make_shared<TouchTrack>();
+    slot->start = at;
+  }
+  const std::shared_ptr<TouchTrack> track = slot;
+  track->last = at;
+  track->lastTimeMs = timeMs;
 
-  if (track.focused) {
+  if (input.phase == TouchPhase::Cancelled) {
+    cancel(*track, input.id);  // the system cancels: no hit test
+  } else if (track->focused) {
     // The touch belongs to the focus; when that is gone, so is the rest of the touch.
-    if (auto f = track.focus.lock(); f && f->isOnStage()) deliver(f, event);
-  } else if (input.phase == TouchPhase::Cancelled) {
-    const auto receivers = track.beganReceivers;
-    for (const auto& w : receivers) {
-      if (auto o = w.lock(); o && o->isOnStage()) deliver(o, event);
+    if (auto f = track->focus.lock(); f && f->isOnStage()) {
+      deliver(f, eventFor(*track, input.phase, input.id));
     }
   } else {
-    const auto reached = deliverByHit(track, event);
-    if (input.phase == TouchPhase::Ended && !track.focused) {
-      const TouchEvent cancel = eventFor(track, TouchPhase::Cancelled, input.id);
-      const auto receivers = track.beganReceivers;
-      for (const auto& w : receivers) {
-        auto o = w.lock();
-        if (!o || !o->isOnStage()) continue;
-        if (std::find(reached.begin(), reached.end(), o) == reached.end()) deliver(o, cancel);
-      }
+    const auto reached = deliverByHit(*track, eventFor(*track, input.phase, input.id));
+    if (input.phase == TouchPhase::Ended && !track->focused && !track->over) {
+      cancel(*track, input.id, reached);
     }
   }
-  if (ends) touches_.erase(input.id);
+  const bool ends = input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled;
+  if (ends && !track->over) end(input.id);
 }
 
 void Stage::setFocus(const std::shared_ptr<DisplayObject>& object, int touchId) {
   auto it = touches_.find(touchId);
   if (it == touches_.end()) return;
-  TouchTrack& track = it->second;
+  TouchTrack& track = *it->second;
   if (!object) {
     track.focused = false;
     track.focus.reset();

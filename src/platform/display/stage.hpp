@@ -40,6 +40,7 @@ class Stage {
     std::weak_ptr<DisplayObject> focus;
     bool focused = false;
     std::vector<std::weak_ptr<DisplayObject>> beganReceivers;
+    bool over = false;  // ended, perhaps by a handler that stepped the runtime
   };
   struct PendingCancel {
     std::weak_ptr<DisplayObject> object;
@@ -52,13 +53,19 @@ class Stage {
   // Front to back until one consumes or focus is taken; returns who got the phase.
   std::vector<std::shared_ptr<DisplayObject>> deliverByHit(TouchTrack& track,
                                                            const TouchEvent& event);
+  // Sends the cancel to the focus, or else to what got the began, except what is in `reached`.
+  void cancel(const TouchTrack& track, int id,
+              const std::vector<std::shared_ptr<DisplayObject>>& reached = {});
+  // Forgets the touch and returns it, if there was one.
+  std::shared_ptr<TouchTrack> end(int id);
   // Cancels that setFocus asks for wait until the handler that asked has returned.
   void flushCancels();
 
   std::shared_ptr<Group> root_;
   double contentWidth_;
   double contentHeight_;
-  std::map<int, TouchTrack> touches_;
+  // Shared, so a dispatch keeps its touch while a handler ends it.
+  std::map<int, std::shared_ptr<TouchTrack>> touches_;
   std::vector<PendingCancel> pendingCancels_;
   int dispatchDepth_ = 0;
 };
