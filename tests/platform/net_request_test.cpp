@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,8 @@ TEST_F(NetRequest, BodyOverTheCapFails) {
       {"/chunked/1000", 1000, false},
       {"/chunked/1001", 1000, true},
       {"/chunked/" + std::to_string(overDefault), WebRequestOptions{}.maxBodyBytes, true},
+      // A cap beyond any file size is no cap.
+      {"/bytes/1000", std::numeric_limits<std::size_t>::max(), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -131,8 +133,10 @@ bool configure(WebTransfer& transfer, std::string_view url, std::string_view met
   set(CURLOPT_MAXREDIRS, 10L);
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_TIMEOUT_MS, options.timeoutMs > 0 ? options.timeoutMs : kDefaultWebTimeoutMs);
-  // Refuses early when the length is announced; onData catches the rest.
-  if (options.maxBodyBytes > 0) {
+  // Refuses early when the length is announced; onData catches the rest. A cap too large for
+  // curl's file sizes is left to onData alone.
+  if (options.maxBodyBytes > 0 &&
+      options.maxBodyBytes <= static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max())) {
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
   }
   set(CURLOPT_WRITEFUNCTION, &onData);
