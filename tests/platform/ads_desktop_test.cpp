@@ -92,6 +92,13 @@ TEST_F(DesktopAdsTest, AnInterstitialCanBeClosedOnlyAfterAFewSeconds) {
   EXPECT_FALSE(ads->isLoaded("interstitial"));
   runtime.step(16);
   EXPECT_EQ(take(), std::vector<std::string>{"admob interstitial shown"});
+  // A banner that arrives meanwhile stays under the card.
+  ads->show("banner", {.y = 568});
+  runtime.step(1000);
+  const auto layer = ads->card()->parent();
+  EXPECT_LT(*layer->indexOf(*ads->banner()), *layer->indexOf(*ads->card()));
+  runtime.step(16);
+  take();
   tap(280, 84);
   EXPECT_TRUE(ads->card());
   runtime.step(3000);

@@ -131,7 +131,8 @@ void DesktopAds::showBanner(const std::string& provider, double line) {
         }
         const double width = runtime_.stage().contentWidth();
         const double height = runtime_.stage().contentHeight();
-        banner_ = onTop()->insert(Group::create());
+        // Under an interstitial that is up, as a real one would be.
+        banner_ = onTop()->insertAt(0, Group::create());
         const auto strip = banner_->insert(Rect::create(width, kBannerHeight));
         strip->setFillColor(kPlate);
         const auto tag = banner_->insert(makeText(runtime_, settings_.font, "AD", 10));
