@@ -201,23 +201,25 @@ bool RemoteDocument::isValid(const json& document) const {
 
 // The show-once and plain forms.
 
+bool RemoteDocument::answered(const platform::WebResponse& answer) const {
+  debugEvent(answer.isError ? "connectionerror" : "online");
+  return !answer.isError;
+}
+
 std::optional<json> RemoteDocument::decodeAnswer(const std::string& body) const {
-  if (context_.jsonFiles != nullptr) return context_.jsonFiles->getJson(body, true);
-  return platform::decodeJson(body);
+  auto document = context_.jsonFiles != nullptr ? context_.jsonFiles->getJson(body, true)
+                                                : platform::decodeJson(body);
+  if (!document) debugEvent("nocorrectnewfile");
+  return document;
 }
 
 void RemoteDocument::showOnceAnswer(const platform::WebResponse& answer) {
   const auto repeat = [this] {
     if (hooks_.repeat) hooks_.repeat();
   };
-  if (answer.isError) {
-    debugEvent("connectionerror");
-    return;
-  }
-  debugEvent("online");
+  if (!answered(answer)) return;
   const auto document = decodeAnswer(answer.response);
   if (!document) {
-    debugEvent("nocorrectnewfile");
     repeat();
     return;
   }
@@ -251,17 +253,9 @@ void RemoteDocument::showOnceAnswer(const platform::WebResponse& answer) {
 }
 
 void RemoteDocument::plainAnswer(const platform::WebResponse& answer) {
-  if (answer.isError) {
-    debugEvent("connectionerror");
-    return;
-  }
-  debugEvent("online");
+  if (!answered(answer)) return;
   const auto document = decodeAnswer(answer.response);
-  if (!document) {
-    debugEvent("nocorrectnewfile");
-    return;
-  }
-  if (hooks_.received) hooks_.received(*document);
+  if (document && hooks_.received) hooks_.received(*document);
 }
 
 }  // namespace glyphtale

@@ -119,6 +119,9 @@ class RemoteDocument {
   // text is not a JSON object).
   std::optional<nlohmann::json> decodeObject(std::string_view text) const;
   bool isValid(const nlohmann::json& document) const;
+  // The show-once and plain forms: "online", or "connectionerror" and false.
+  bool answered(const platform::WebResponse& answer) const;
+  // getJson; "nocorrectnewfile" when the body does not decode.
   std::optional<nlohmann::json> decodeAnswer(const std::string& body) const;
 
   RemoteDocumentContext context_;
