@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "platform/display/group.hpp"
 #include "platform/display/shapes.hpp"
@@ -102,6 +104,24 @@ TEST(DisplayTree, GroupSizeComesFromChildrenAndSettingItScales) {
   r->setWidth(30);  // resized, not scaled
   EXPECT_DOUBLE_EQ(r->width(), 30);
   EXPECT_DOUBLE_EQ(r->xScale(), 1);
+}
+
+TEST(DisplayTree, AChildWithANonFinitePlaceDoesNotMoveItsSiblings) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf}) {
+    for (const bool badFirst : {true, false}) {
+      SCOPED_TRACE(std::to_string(bad) + (badFirst ? " first" : " last"));
+      auto g = Group::create();
+      auto stray = Rect::create(10, 10);
+      stray->setX(bad);
+      if (badFirst) g->insert(stray);
+      auto good = g->insert(Rect::create(10, 10));
+      if (!badFirst) g->insert(stray);
+      g->setAnchor(0.5, 0.5);  // the centre of what the children cover
+      expectBox(g->contentBounds(), -5, -5, 5, 5);
+      expectBox(good->contentBounds(), -5, -5, 5, 5);
+    }
+  }
 }
 
 TEST(DisplayTree, InsertOrderIndexAndToFront) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace glyphtale::platform {
 
@@ -29,7 +30,10 @@ struct Bounds {
   constexpr bool contains(Point p) const {
     return !empty && p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax;
   }
+  // A point that is not finite (an object placed at NaN or infinity) is left out, so that it
+  // cannot spread to the bounds, and through a group's anchor to the siblings it holds.
   constexpr void include(Point p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     if (empty) {
       *this = of(p.x, p.y, p.x, p.y);
       return;
