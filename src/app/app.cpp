@@ -7,9 +7,14 @@
 #include "ads/bonus_coins.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/json_files.hpp"
+#include "foundation/language_menu.hpp"
+#include "foundation/loader.hpp"
 #include "foundation/reward_toast.hpp"
 #include "foundation/save_store.hpp"
+#include "foundation/sound.hpp"
+#include "foundation/status_toast.hpp"
 #include "foundation/text_tables.hpp"
+#include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_desktop.hpp"
@@ -57,6 +62,11 @@ std::unique_ptr<platform::Audio> ownAudioFor(const AppConfig& config, platform::
   return std::make_unique<platform::Audio>(std::move(device), runtime.files());
 }
 
+std::unique_ptr<platform::Alerts> ownAlertsFor(const AppConfig& config) {
+  if (config.host.alerts != nullptr) return nullptr;
+  return std::make_unique<platform::Alerts>();
+}
+
 }  // namespace
 
 // The include step: the game-analytics plugin, screen metrics and flags, the preferences bag
@@ -65,8 +75,10 @@ App::App(AppConfig config)
     : config_(std::move(config)),
       ownRuntime_(ownRuntimeFor(config_)),
       ownAudio_(ownAudioFor(config_, ownRuntime_ ? *ownRuntime_ : *config_.host.runtime)),
+      ownAlerts_(ownAlertsFor(config_)),
       runtime(ownRuntime_ ? *ownRuntime_ : *config_.host.runtime),
       audio(ownAudio_ ? *ownAudio_ : *config_.host.audio),
+      alerts(ownAlerts_ ? *ownAlerts_ : *config_.host.alerts),
       console(config_.console),
       gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
       analytics(sessionAnalyticsFor(config_, runtime)),

@@ -11,9 +11,11 @@
 #include "foundation/property_bag.hpp"
 #include "foundation/screen_metrics.hpp"
 #include "foundation/texts.hpp"
+#include "foundation/ui_context.hpp"
 #include "game/module_calls.hpp"
 #include "game/progression/question_settings.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/native/alerts.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/analytics_services.hpp"
 
@@ -23,8 +25,13 @@ class AdPlate;
 class AdmobAds;
 class BonusCoins;
 class JsonFiles;
+class LanguageMenu;
+class Loader;
 class RewardToast;
 class SaveStore;
+class Sound;
+class StatusToast;
+class TouchBlocker;
 class UsageEvents;
 
 // The context of one run of the game: the runtime, the shared records and one object per
@@ -36,6 +43,7 @@ class App {
   AppConfig config_;
   std::unique_ptr<platform::Runtime> ownRuntime_;
   std::unique_ptr<platform::Audio> ownAudio_;
+  std::unique_ptr<platform::Alerts> ownAlerts_;
 
  public:
   explicit App(AppConfig config = {});
@@ -52,6 +60,7 @@ class App {
   // are the App's own, or the host's.
   platform::Runtime& runtime;
   platform::Audio& audio;
+  platform::Alerts& alerts;
   Console console;
   std::shared_ptr<platform::GameAnalytics> gameAnalytics;
   std::shared_ptr<platform::SessionAnalytics> analytics;
@@ -64,8 +73,16 @@ class App {
   std::unique_ptr<RewardToast> toast;
 
   // Modules of the load table.
+  std::unique_ptr<Sound> sound;
+  // What the shared builders (buttons, plates, effects, text layout) work with.
+  UiContext ui;
   std::unique_ptr<UsageEvents> events;
   std::unique_ptr<JsonFiles> jsonFiles;
+  // The switch that blocks every touch (`touch`), the busy overlay and the status toast.
+  std::unique_ptr<TouchBlocker> touch;
+  std::unique_ptr<Loader> loader;
+  std::unique_ptr<StatusToast> statusToast;
+  std::unique_ptr<LanguageMenu> language;
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
 

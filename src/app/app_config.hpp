@@ -10,6 +10,7 @@
 #include "foundation/fill_options.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_device.hpp"
+#include "platform/native/alerts.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads_desktop.hpp"
@@ -18,11 +19,12 @@
 
 namespace glyphtale {
 
-// A runtime and audio that a backend owns and drives, for an App that runs on them instead of
-// its own.
+// A runtime, audio and alerts that a backend owns and drives, for an App that runs on them
+// instead of its own.
 struct AppHost {
   platform::Runtime* runtime = nullptr;
   platform::Audio* audio = nullptr;
+  platform::Alerts* alerts = nullptr;
 };
 
 // Everything an App is started with: the build, the device, the runtime's folders and clock,

@@ -24,7 +24,9 @@ class AppScene : public platform::Scene {
   AppScene(platform::Engine& engine, BuildKind build, const platform::SceneFactory& show)
       : app_({.build = build,
               .device = deviceProfileOf(engine.device()),
-              .host = {.runtime = &engine.runtime(), .audio = &engine.audio()},
+              .host = {.runtime = &engine.runtime(),
+                       .audio = &engine.audio(),
+                       .alerts = &engine.alerts()},
               .settings = settingsOfThisRun()}),
         shown_(show ? show(engine) : nullptr) {}
 

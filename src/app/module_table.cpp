@@ -5,15 +5,38 @@
 #include "ads/bonus_coins.hpp"
 #include "app/app.hpp"
 #include "foundation/json_files.hpp"
+#include "foundation/language_menu.hpp"
+#include "foundation/loader.hpp"
 #include "foundation/save_store.hpp"
+#include "foundation/sound.hpp"
+#include "foundation/status_toast.hpp"
+#include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
 
 namespace glyphtale {
 namespace {
 
+void loadSound(App& app) {
+  app.sound = std::make_unique<Sound>(app.runtime, app.audio, app.options);
+}
+
 void loadGeneral(App& app) {
+  app.ui = {.runtime = &app.runtime,
+            .options = &app.options,
+            .lang = &app.lang,
+            .metrics = &app.metrics,
+            .propertyBag = &app.propertyBag,
+            .console = &app.console,
+            .sound = app.sound.get()};
   app.events = std::make_unique<UsageEvents>(app.options, app.analytics.get(), app.console);
   app.jsonFiles = std::make_unique<JsonFiles>(app.runtime.files(), app.console, *app.events);
+  app.touch = std::make_unique<TouchBlocker>(app.ui);
+  app.loader = std::make_unique<Loader>(app.ui);
+  app.statusToast = std::make_unique<StatusToast>(app.ui);
+}
+
+void loadLanguageMenu(App& app) {
+  app.language = std::make_unique<LanguageMenu>(app.ui, app.lang, *app.events);
 }
 
 void loadSaveStore(App& app) {
@@ -47,7 +70,9 @@ struct ModuleRow {
 // The framework modules in their load order; each runs its load-time code before the next one
 // loads. A module joins the table, in its place, when it is built.
 constexpr std::array kModuleTable{
+    ModuleRow{.name = "t_sound", .load = loadSound},
     ModuleRow{.name = "t_general", .load = loadGeneral},
+    ModuleRow{.name = "t_language", .load = loadLanguageMenu},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
     ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},
 };

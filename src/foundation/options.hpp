@@ -12,6 +12,10 @@
 #include "platform/runtime/timers.hpp"
 #include "platform/services/ads_service.hpp"
 
+namespace glyphtale::platform {
+class DisplayObject;
+}
+
 namespace glyphtale {
 
 class OverlayScreen;
@@ -138,6 +142,21 @@ struct Options : GameSettings {
 
   // The badge number of the free-hints button; unset: no badge.
   std::optional<int> bonusActionsAvailable{};
+
+  // The sound switch: only false silences; unset until a sound toggle reads the preference.
+  std::optional<bool> soundStatus{};
+  // Pause before each random background sound, in ms, plus a random 1 to the factor more.
+  std::optional<double> randomBgSound{};
+  std::optional<double> randomBgSoundRandomFactor{};
+  // The default size of a shadow bar.
+  double standardBtnWidth = 46.0;
+  double standardBtnHeight = 46.0;
+  // While true the language button ignores touches.
+  bool disableButtons = false;
+  // Run by the language menu after every pick, when set.
+  std::function<void()> ma_changeLang{};
+  // The status toast that is up.
+  std::weak_ptr<platform::DisplayObject> status{};
 };
 
 }  // namespace glyphtale

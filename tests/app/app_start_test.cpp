@@ -19,7 +19,9 @@ class AppStart : public AppFixture {};
 
 TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
-  EXPECT_EQ(app.loadedModules(), (std::vector<std::string_view>{"t_general", "t_db", "t_bonuscoins"}));
+  EXPECT_EQ(app.loadedModules(),
+            (std::vector<std::string_view>{"t_sound", "t_general", "t_language", "t_db",
+                                           "t_bonuscoins"}));
   EXPECT_EQ(app.options.dbName, "snd");
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/options.hpp"
+#include "foundation/texts.hpp"
+
+namespace glyphtale {
+
+// Fills the link and title placeholders of a share text ("XGENERALLINKX", "XTITLEX", ...) with
+// the app's links and title, literally. Without a text: the text of tellafriendmessage.
+std::string replaceMessage(const Options& options, const Texts& lang,
+                           std::optional<std::string_view> text = std::nullopt);
+
+// The same for texts shown as HTML: each link becomes an anchor whose target and text are the
+// link, and the title is inserted; what is inserted is escaped. The text-message links are left.
+std::string replaceMessageAHref(const Options& options, const Texts& lang,
+                                std::optional<std::string_view> text = std::nullopt);
+
+}  // namespace glyphtale
