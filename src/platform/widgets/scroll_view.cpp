@@ -23,6 +23,7 @@ std::shared_ptr<ScrollView> ScrollView::create(Runtime& runtime, ScrollViewSetti
 
 void ScrollView::build() {
   setPosition(settings_.left, settings_.top);
+  setClip(Bounds::of(0.0, 0.0, settings_.width, settings_.height));
   background_ = insert(Rect::create(settings_.width, settings_.height));
   background_->setPosition(settings_.width / 2, settings_.height / 2);
   if (settings_.backgroundColor) {
@@ -96,6 +97,7 @@ bool ScrollView::onTouch(TouchEvent& event) {
 
 void ScrollView::release(const TouchEvent& event) {
   dragId_.reset();
+  scrollTo(grabScroll_ - (event.y - grabY_));
   samples_.push_back({event.timeMs, event.y});
   const Sample& first = samples_.front();
   const double dt = event.timeMs - first.timeMs;

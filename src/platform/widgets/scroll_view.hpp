@@ -21,9 +21,10 @@ struct ScrollViewSettings {
   std::optional<Color> backgroundColor{};
 };
 
-// A vertically scrolling list: rows go into content(); a drag anywhere on the view scrolls it,
-// and on release it glides on and slows down. A row that takes its own touches hands a touch
-// over with takeFocus once the finger has moved far enough, so dragging a row scrolls too.
+// A vertically scrolling list, clipped to its box: rows go into content(); a drag anywhere on
+// the view scrolls it, and on release it glides on and slows down. A row that takes its own
+// touches hands a touch over with takeFocus once the finger has moved far enough, so dragging a
+// row scrolls too.
 class ScrollView : public Group {
  public:
   // Friction of the glide per millisecond, and the speed (units per ms) at which it stops.
