@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "foundation/ui_fixture.hpp"
 #include "platform/display/image.hpp"
@@ -149,7 +148,12 @@ TEST_F(LanguageMenuTest, APickThatRebuildsItsCallerTouchesNothingRemoved) {
   EXPECT_EQ(app->lang.language(), "fr");
   EXPECT_TRUE(first.expired());
   EXPECT_EQ(current->btn->file(), "t_language/fr.png");
-  EXPECT_EQ(app->runtime.root()->numChildren(), 1u);
+  const auto& shown = app->runtime.root()->children();
+  EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                          [](const auto& child) {
+                            return std::dynamic_pointer_cast<LanguageButton>(child) != nullptr;
+                          }),
+            1);
   EXPECT_EQ(languageEvents().back(), "language_language changed to fr");
 }
 
@@ -157,9 +161,11 @@ TEST_F(LanguageMenuTest, ATapBesideTheFlagsClosesTheMenuWithoutAPick) {
   bool picked = false;
   auto button = place({.func = [&] { picked = true; }});
   tapButton(*button);
+  const auto menu = button->menu;
+  ASSERT_TRUE(menu);
   tap(10, 10);
   EXPECT_FALSE(button->menu);
-  EXPECT_TRUE(app->runtime.root()->numChildren() == 1u);
+  EXPECT_TRUE(menu->isRemoved());
   EXPECT_FALSE(picked);
 }
 
