@@ -102,6 +102,21 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::error_code* 
   return data;
 }
 
+std::optional<TemporaryFile> createTemporaryBeside(const fs::path& target, std::error_code* error) {
+  if (!target.has_filename()) {
+    fail(error, EISDIR);
+    return std::nullopt;
+  }
+  // A leading dot keeps the temporary apart from every name that passes the file-name check.
+  std::string name = (folderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    fail(error, errno);
+    return std::nullopt;
+  }
+  return TemporaryFile{fd, fs::path(std::move(name))};
+}
+
 bool writeFileAtomically(const fs::path& target, std::string_view data, std::error_code* error) {
   if (!target.has_filename()) return fail(error, EISDIR);
   const fs::path folder = folderOf(target);
@@ -109,17 +124,15 @@ bool writeFileAtomically(const fs::path& target, std::string_view data, std::err
   fs::create_directories(folder, ec);
   if (ec) return fail(error, ec);
 
-  // A leading dot keeps the temporary apart from every name that passes the file-name check.
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.get() < 0) return fail(error, errno);
-
+  const auto temporary = createTemporaryBeside(target, error);
+  if (!temporary) return false;
+  Descriptor fd(temporary->fd);
   int reason = 0;
   if (!writeAll(fd.get(), data) || fsyncRetrying(fd.get()) != 0) reason = errno;
   if (fd.close() != 0 && reason == 0) reason = errno;
-  if (reason == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) reason = errno;
+  if (reason == 0 && ::rename(temporary->path.c_str(), target.c_str()) != 0) reason = errno;
   if (reason != 0) {
-    ::unlink(temporary.c_str());
+    ::unlink(temporary->path.c_str());
     return fail(error, reason);
   }
   syncFolder(folder);

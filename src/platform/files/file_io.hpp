@@ -14,6 +14,16 @@ namespace glyphtale::platform {
 std::optional<std::string> readWholeFile(const std::filesystem::path& path,
                                          std::error_code* error = nullptr);
 
+// A new, empty file for writing, under a hidden name of its own beside `target`
+// (".<name>.XXXXXX", which no safe file name can take): where a replacement for `target` is
+// written before it is renamed over it. The caller closes `fd`.
+struct TemporaryFile {
+  int fd = -1;
+  std::filesystem::path path;
+};
+std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path& target,
+                                                   std::error_code* error = nullptr);
+
 // Replaces the file with `data` atomically: a temporary file beside it is written and synced,
 // then renamed over the target, and the folder is synced. A failure leaves the old file as it
 // was. Missing parent folders are created.

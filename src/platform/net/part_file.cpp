@@ -1,33 +1,25 @@
 #include "platform/net/part_file.hpp"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <utility>
-#include <vector>
+
+#include "platform/files/file_io.hpp"
 
 namespace glyphtale::platform {
 
 std::optional<PartFile> PartFile::create(const std::filesystem::path& destination,
                                          std::string& error) {
-  if (!destination.has_filename()) {
-    error = "download destination has no file name";
+  // Beside the destination, so the final rename stays on one file system.
+  std::error_code ec;
+  auto temporary = createTemporaryBeside(destination, &ec);
+  if (!temporary) {
+    error = "cannot create download file: " + ec.message();
     return std::nullopt;
   }
-  // Hidden and unique beside the destination, so the final rename stays on one file system.
-  const std::string pattern =
-      (destination.parent_path() / ("." + destination.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) {
-    error = "cannot create download file: " + std::string(std::strerror(errno));
-    return std::nullopt;
-  }
-  return PartFile(fd, std::filesystem::path(name.data()), destination);
+  return PartFile(temporary->fd, std::move(temporary->path), destination);
 }
 
 PartFile::PartFile(int fd, std::filesystem::path temporary, std::filesystem::path destination)
@@ -71,15 +63,9 @@ bool PartFile::write(const char* data, std::size_t size) {
 
 bool PartFile::commit() {
   if (fd_ < 0) return false;
-  const bool flushed = ::fsync(fd_) == 0;
+  // Closing can report a late write error; moving syncs the file, then its folder.
   const bool closed = ::close(std::exchange(fd_, -1)) == 0;
-  if (!flushed || !closed) {
-    discard();
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary_, destination_, ec);
-  if (ec) {
+  if (!closed || !moveIntoPlace(temporary_, destination_)) {
     discard();
     return false;
   }
