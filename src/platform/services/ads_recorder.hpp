@@ -26,7 +26,11 @@ class RecordingAds : public AdsService {
 
   void init(std::string_view provider, std::string_view id, AdsListener listener) override {
     listeners[std::string(provider)] = std::move(listener);
-    calls.push_back({.provider = std::string(provider), .what = "init", .id = std::string(id)});
+    Call call;
+    call.provider = provider;
+    call.what = "init";
+    call.id = id;
+    calls.push_back(std::move(call));
   }
   void setCurrentProvider(std::string_view provider) override { current = provider; }
   std::string currentProvider() const override { return current; }
