@@ -135,7 +135,7 @@ std::shared_ptr<NiceBtn> createNiceBtn(const UiContext& ui, NiceBtnSettings sett
                      {.text = btn->theTxt, .font = ui.options->headlineFont, .size = 24}));
     scaleToUniformBox(btn->txt, kCaptionMaxWidth);
     btn->txt->setAnchor(0.0, 0.5);
-    btn->txt->setPosition(left + 52.0, 0.0);
+    btn->txt->setPosition(left + 48.0, 0.0);
   }
 
   if (btn->coinsamount) {
@@ -143,7 +143,8 @@ std::shared_ptr<NiceBtn> createNiceBtn(const UiContext& ui, NiceBtnSettings sett
     pulse(ui.runtime->timerTransitionManager(), btn->lvl);
   } else {
     btn->arrow = btn->insert(Image::create("images/mm_b_arrow.png", BaseFolder::Resource, 32, 32));
-    btn->arrow->setX(kPlateWidth / 2 - kEndInset - 16.0);
+    // Clear of the widest caption.
+    btn->arrow->setX(kPlateWidth / 2 - 24.0);
   }
 
   attachPress(ui, btn);

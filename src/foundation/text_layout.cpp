@@ -63,6 +63,17 @@ void wrapParagraph(std::string_view paragraph, double width,
   out.push_back({.text = std::move(line)});
 }
 
+// Wrapped to the width (default: the stage's), measured in the font and size.
+std::vector<WrappedLine> wrapInFont(const UiContext& ui, const std::string& text,
+                                    const std::string& font, double size,
+                                    std::optional<double> width) {
+  const auto& measurer = ui.runtime->textMeasurer();
+  return wrapLines(text, width.value_or(ui.runtime->stage().contentWidth()),
+                   [&](std::string_view candidate) {
+                     return measurer->measure(candidate, font, size, 0.0, 0.0).width;
+                   });
+}
+
 }  // namespace
 
 std::vector<WrappedLine> wrapLines(std::string_view text, double width,
@@ -82,11 +93,8 @@ std::shared_ptr<platform::Group> autoWrappedText(const UiContext& ui,
                                                  WrappedTextSettings settings) {
   if (settings.text.empty()) return nullptr;
   const auto& measurer = ui.runtime->textMeasurer();
-  const double width = settings.width.value_or(ui.runtime->stage().contentWidth());
   const double lineHeight = settings.lineHeight.value_or(1.3 * settings.size);
-  const auto lines = wrapLines(settings.text, width, [&](std::string_view candidate) {
-    return measurer->measure(candidate, settings.font, settings.size, 0.0, 0.0).width;
-  });
+  const auto lines = wrapInFont(ui, settings.text, settings.font, settings.size, settings.width);
 
   auto group = platform::Group::create();
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -105,12 +113,8 @@ std::shared_ptr<platform::Group> autoWrappedText(const UiContext& ui,
 std::shared_ptr<platform::Group> wrappedBoxedText(const UiContext& ui,
                                                   WrappedBoxedTextSettings settings) {
   if (settings.text.empty()) return nullptr;
-  const auto& measurer = ui.runtime->textMeasurer();
-  const double width = settings.width.value_or(ui.runtime->stage().contentWidth());
   const double lineHeight = settings.lineHeight.value_or(1.3 * settings.size);
-  const auto lines = wrapLines(settings.text, width, [&](std::string_view candidate) {
-    return measurer->measure(candidate, settings.font, settings.size, 0.0, 0.0).width;
-  });
+  const auto lines = wrapInFont(ui, settings.text, settings.font, settings.size, settings.width);
 
   auto group = platform::Group::create();
   int row = 0;

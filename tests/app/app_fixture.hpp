@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "app/app.hpp"
+#include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_recorder.hpp"
 #include "support/local_http_server.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale::test_support {
 
-// Starts Apps over a fresh folder, headless on the manual clock, with analytics recorded and the
-// console captured. A restart keeps the folder, as a device keeps its documents.
+// Starts Apps over a fresh folder, headless on the manual clock, with analytics and sounds
+// recorded and the console captured. A restart keeps the folder, as a device keeps its documents.
 class AppFixture : public ::testing::Test {
  protected:
   // Remote documents go to a port where nobody listens unless a test says otherwise.
@@ -44,6 +45,11 @@ class AppFixture : public ::testing::Test {
         .sessionAnalytics = sessionAnalytics,
         .gameAnalytics = gameAnalytics,
         .ads = ads,
+        .audioDevice =
+            [this](const platform::Clock& clock) {
+              sounds = std::make_shared<platform::RecordingAudioDevice>(clock);
+              return sounds;
+            },
     };
     app = std::make_unique<App>(std::move(config));
     return *app;
@@ -67,6 +73,7 @@ class AppFixture : public ::testing::Test {
   std::vector<std::string> console;
   std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;
   std::shared_ptr<platform::RecordingGameAnalytics> gameAnalytics;
+  std::shared_ptr<platform::RecordingAudioDevice> sounds;
   std::unique_ptr<App> app;
 };
 

@@ -49,7 +49,7 @@ class LanguageMenuTest : public test_support::UiFixture {
   }
   std::vector<std::string> languageEvents() const {
     std::vector<std::string> found;
-    for (const auto& e : session->events) {
+    for (const auto& e : sessionAnalytics->events) {
       if (e.rfind("language_", 0) == 0) found.push_back(e);
     }
     return found;
@@ -177,7 +177,7 @@ TEST_F(LanguageMenuTest, DisabledButtonsDoNotOpenTheMenu) {
 }
 
 TEST_F(LanguageMenuTest, OnAnIpadTheDefaultSizesAreHalved) {
-  start(ipad());
+  start(BuildKind::Release, ipad());
   auto button = place();
   EXPECT_EQ(button->btn->width(), 28);
   EXPECT_EQ(button->btn->height(), 28);

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, OverlayTap,
                          ::testing::Values(TapCase{true, true}, TapCase{false, false}));
 
 TEST_F(BusyOverlay, OnAnIpadTheTextIsSmall) {
-  start(ipad());
+  start(BuildKind::Release, ipad());
   loader().show();
   EXPECT_EQ(loader().txt->fontSize(), 10);
 }

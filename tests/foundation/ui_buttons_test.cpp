@@ -142,7 +142,7 @@ TEST_F(UiButtons, TheRewardBadgePulsesInPlaceOfTheArrow) {
 }
 
 TEST_F(UiButtons, TheFacebookButtonCaptionsAndPresses) {
-  start({}, BuildKind::Test);  // whose console writes
+  start(BuildKind::Test);  // whose console writes
   auto btn = app->runtime.root()->insert(createFacebookButton(app->ui));
   btn->setPosition(160, 300);
   EXPECT_EQ(btn->txt->text(), app->lang.get("fb_login"));

@@ -1,49 +1,19 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/app.hpp"
-#include "platform/audio/recording_audio_device.hpp"
-#include "platform/services/analytics_recorder.hpp"
-#include "support/temp_folder.hpp"
+#include "app/app_fixture.hpp"
+#include "platform/display/touch_event.hpp"
 
 namespace glyphtale::test_support {
 
-// A started App, headless on the manual clock over a fresh folder, with its sounds recorded,
-// and a finger to touch it with.
-class UiFixture : public ::testing::Test {
+// A started App with resource files to load and a finger to touch it with.
+class UiFixture : public AppFixture {
  protected:
   static DeviceProfile ipad() { return {.contentScaleX = 1.0 / 2.4}; }
-
-  App& start(DeviceProfile device = {}, BuildKind build = BuildKind::Release) {
-    app.reset();
-    session = std::make_shared<platform::RecordingSessionAnalytics>();
-    AppConfig config{
-        .build = build,
-        .device = std::move(device),
-        .runtime = {.epochSeconds = 1'700'000'000.0,
-                    .folders = {.resource = folder.path() / "resources",
-                                .documents = folder.path() / "documents",
-                                .temporary = folder.path() / "tmp"}},
-        .environment = [](std::string_view) { return std::nullopt; },
-        .console = [this](std::string_view line) { console.emplace_back(line); },
-        .sessionAnalytics = session,
-        .gameAnalytics = std::make_shared<platform::RecordingGameAnalytics>(),
-        .audioDevice =
-            [this](const platform::Clock& clock) {
-              sounds = std::make_shared<platform::RecordingAudioDevice>(clock);
-              return sounds;
-            },
-    };
-    app = std::make_unique<App>(std::move(config));
-    return *app;
-  }
 
   // A resource file with some bytes, so that it loads.
   void addResource(const std::string& name) {
@@ -71,12 +41,6 @@ class UiFixture : public ::testing::Test {
     touch(platform::TouchPhase::Began, x, y);
     touch(platform::TouchPhase::Ended, x, y);
   }
-
-  TempFolder folder;
-  std::vector<std::string> console;
-  std::shared_ptr<platform::RecordingSessionAnalytics> session;
-  std::shared_ptr<platform::RecordingAudioDevice> sounds;
-  std::unique_ptr<App> app;
 };
 
 }  // namespace glyphtale::test_support
