@@ -18,6 +18,7 @@ class DisplayObject;
 
 namespace glyphtale {
 
+class HintBar;
 class OverlayScreen;
 
 // The one shared configuration and state record: the settings of the platform and build, the
@@ -157,6 +158,18 @@ struct Options : GameSettings {
   std::function<void()> ma_changeLang{};
   // The status toast that is up.
   std::weak_ptr<platform::DisplayObject> status{};
+
+  // The top bar's rank bar, recomputed and animated after a win.
+  std::function<void()> updateRankBar{};
+  // The hint bar of the screen built last, its badge and its popper.
+  std::weak_ptr<HintBar> hintButtonHolder{};
+  std::weak_ptr<platform::DisplayObject> bonusActionsAvailableCircle{};
+  platform::TimerHandle hintpopper{};
+  // The timer that waits to show the interstitial after a win.
+  platform::TimerHandle interstitialAfterQuestionTimer{};
+  // Run once by the video operation after a watched or a failed rewarded video.
+  std::function<void()> vungleCallbackFunc{};
+  std::function<void()> vungleFailFunc{};
 };
 
 }  // namespace glyphtale
