@@ -9,6 +9,7 @@
 #include "foundation/save_store.hpp"
 #include "foundation/text_layout.hpp"
 #include "foundation/touch_blockers.hpp"
+#include "game/effects/sparkles.hpp"
 #include "game/puzzle/answer_row.hpp"
 #include "game/puzzle/level_bonus.hpp"
 #include "game/puzzle/question_group.hpp"
@@ -197,7 +198,13 @@ std::shared_ptr<WinGroup> createWinGroup(App& app, QuestionGroup& screen) {
               .shadowY = 4.0}));
     scaleToUniformBox(overlay->headline, m.sw * 0.8);
     overlay->headline->setPosition(m.cx, m.sh - kRankNameFromBottom);
+    const double nameWidth = overlay->headline->width() * overlay->headline->xScale();
+    const double nameHeight = overlay->headline->height() * overlay->headline->yScale();
+    auto sparkles =
+        overlay->insert(createSparkleGroup(app.runtime, {.w = nameWidth, .h = nameHeight / 2}));
+    sparkles->setPosition(m.cx, m.sh - kRankNameFromBottom);
     popIn(app, overlay->headline, 1200.0, 800.0);
+    popIn(app, sparkles, 1200.0, 800.0);
 
     const auto above = [&](const char* key, double size, double fromBottom) {
       auto text = overlay->insert(shadowedText(app, {.text = app.lang.get(key),
