@@ -67,6 +67,9 @@ void SaveStore::updateNum(std::string_view key, std::int64_t number) {
 
 void SaveStore::changeNum(std::string_view key, std::int64_t delta) {
   if (key.empty()) return;
+  // Stored numbers lie within the limit, so a delta beyond twice the limit changes nothing more
+  // and the sum cannot overflow.
+  delta = std::clamp(delta, -2 * kHiddenNumberLimit, 2 * kHiddenNumberLimit);
   const std::int64_t sum = getNum(box_.retrieve(key)) + delta;
   box_.store(key, hideNum(std::max<std::int64_t>(sum, 0)));
 }

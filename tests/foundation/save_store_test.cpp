@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +114,20 @@ TEST_F(SaveStoreTest, CountsNeverGoBelowZeroAndGainsShowTheToastUnlessSilent) {
   }
   EXPECT_EQ(db().getReveals(), 4);
   EXPECT_EQ(db().getBombs(), 4);
+}
+
+TEST_F(SaveStoreTest, ChangesOfAnySizeStopAtTheLimits) {
+  const std::string key(*dbid("currentDayWatchAmount"));
+  const auto count = [&] { return db().getNum(db().retrieve(key)); };
+  db().changeNum(key, INT64_MAX);
+  EXPECT_EQ(count(), kHiddenNumberLimit);
+  db().changeNum(key, INT64_MAX);
+  EXPECT_EQ(count(), kHiddenNumberLimit);
+  db().updateNum(key, -kHiddenNumberLimit);
+  db().changeNum(key, INT64_MIN);
+  EXPECT_EQ(count(), 0);
+  db().changeNum(key, 3);
+  EXPECT_EQ(count(), 3);
 }
 
 TEST_F(SaveStoreTest, ChangesRunTheHooksOfTheTopBar) {
