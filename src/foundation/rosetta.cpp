@@ -15,6 +15,25 @@ Rosetta::Rosetta(const platform::Files& files, PropertyBag& propertyBag, const C
       console_(&console),
       onLanguage_(std::move(onLanguage)) {}
 
+Rosetta::Rosetta(const Rosetta& other)
+    : languages(other.languages),
+      supportedLanguages(other.supportedLanguages),
+      settings(other.settings),
+      currentLanguageName(other.currentLanguageName),
+      files_(other.files_),
+      propertyBag_(other.propertyBag_),
+      console_(other.console_),
+      onLanguage_(other.onLanguage_) {
+  for (const auto& [code, table] : other.languages) {
+    if (&table == other.currentLanguage) currentLanguage = &languages.at(code);
+  }
+}
+
+Rosetta& Rosetta::operator=(const Rosetta& other) {
+  if (this != &other) *this = Rosetta(other);
+  return *this;
+}
+
 void Rosetta::initiate(const DeviceLanguages& device) {
   const auto text = files_->read("language.txt", platform::BaseFolder::Resource);
   settings = text ? platform::decodeJson(*text).value_or(nlohmann::json()) : nlohmann::json();

@@ -25,6 +25,11 @@ class Rosetta {
 
   Rosetta(const platform::Files& files, PropertyBag& propertyBag, const Console& console,
           LanguageHook onLanguage = {});
+  // A copy reads its own tables; a move keeps them where they are.
+  Rosetta(const Rosetta& other);
+  Rosetta& operator=(const Rosetta& other);
+  Rosetta(Rosetta&&) = default;
+  Rosetta& operator=(Rosetta&&) = default;
 
   // Loads the settings and the language files, then picks the language as the texts module
   // does. Without a readable "language.txt" the loader has no languages and no default.

@@ -159,6 +159,25 @@ TEST_F(RosettaTest, LoadsTheListedFilesThatDecodeAndPicksTheLanguage) {
   EXPECT_EQ(lines.back(), "Rosetta: Language not found: sv");
 }
 
+TEST_F(RosettaTest, ACopyReadsItsOwnTables) {
+  resource("language.txt", R"({"languages": ["en", "fr"], "default": "en"})");
+  resource("languages/en.txt", R"({"hello": "Hello"})");
+  resource("languages/fr.txt", R"({"hello": "Bonjour"})");
+  PropertyBag bag = PropertyBag::init(files, console);
+  std::optional<Rosetta> copied;
+  Rosetta assigned(files, bag, console);
+  {
+    Rosetta rosetta(files, bag, console);
+    rosetta.initiate({.uiLanguage = "fr"});
+    copied.emplace(rosetta);
+    assigned = rosetta;
+  }
+  for (const Rosetta* copy : {&*copied, &assigned}) {
+    EXPECT_EQ(copy->getString("hello"), "Bonjour");
+    EXPECT_EQ(copy->getCurrentLanguage(), copy->getLanguage("fr"));
+  }
+}
+
 TEST_F(RosettaTest, WithoutSettingsThereIsNothingToRead) {
   PropertyBag bag = PropertyBag::init(files, console);
   Rosetta rosetta(files, bag, console);
