@@ -42,6 +42,27 @@ TEST_F(Timing, RepeatsForeverUntilCancelled) {
   EXPECT_FALSE(h.isActive());
 }
 
+TEST_F(Timing, ALongAbsenceRunsABoundedCatchUp) {
+  int frames = 0;
+  int lastCount = 0;
+  rt.timers().after(16,
+                    [&](const TimerEvent& e) {
+                      ++frames;
+                      lastCount = e.count;
+                    },
+                    {.iterations = 0});
+  int ends = 0;
+  rt.timers().after(16, [&] { ++ends; }, {.iterations = 1000});
+  rt.step(60.0 * 60.0 * 1000.0);  // an hour away arrives in one step
+  EXPECT_EQ(frames, 64);
+  EXPECT_EQ(lastCount, 3600 * 1000 / 16);  // the periods missed still count
+  EXPECT_EQ(ends, 1);                      // its runs ran out while away: only the last one calls
+  EXPECT_EQ(rt.timers().activeCount(), 1u);
+  frames = 0;
+  rt.step(16);
+  EXPECT_EQ(frames, 1);  // and it goes on at its pace
+}
+
 TEST_F(Timing, ZeroDelayStartedByATimerFiresNextStep) {
   rt.timers().after(0, [&] {
     log.push_back("outer");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/display/display_object.hpp"
 
@@ -94,6 +95,30 @@ TimerHandle Timers::after(double delayMs, std::function<void()> callback, TimerO
       std::move(options));
 }
 
+namespace {
+
+// A step that spans a long time (the app was away) would otherwise run a repeating timer once for
+// every period missed, which for a frame timer after an hour is a freeze. Beyond a few catch-up
+// runs, the periods missed count as run without calling back.
+constexpr int kMaxCatchUpRuns = 64;
+
+void skipMissedPeriods(TimerState& s, double now) {
+  if (s.period <= 0.0) return;
+  const double runs = std::floor((now - s.due) / s.period) + 1.0;
+  if (runs <= kMaxCatchUpRuns) return;
+  const double skipped = runs - kMaxCatchUpRuns;
+  s.due += skipped * s.period;
+  const double fired = std::min<double>(s.fired + skipped, std::numeric_limits<int>::max());
+  s.fired = static_cast<int>(fired);
+  if (s.iterations > 0 && s.fired >= s.iterations) {
+    // The timer's time ran out while away: its last run still calls back.
+    s.fired = s.iterations - 1;
+    s.due = now;
+  }
+}
+
+}  // namespace
+
 void Timers::fireDue() {
   const double now = clock_.nowMs();
   auto later = [](const std::shared_ptr<TimerState>& a, const std::shared_ptr<TimerState>& b) {
@@ -103,7 +128,9 @@ void Timers::fireDue() {
   std::vector<std::shared_ptr<TimerState>> due;
   for (const auto& s : timers_) {
     if (!s->done && s->ownerGone()) s->done = true;
-    if (!s->done && !s->paused && s->due <= now) due.push_back(s);
+    if (s->done || s->paused || s->due > now) continue;
+    skipMissedPeriods(*s, now);
+    if (!s->done) due.push_back(s);
   }
   std::make_heap(due.begin(), due.end(), later);
   while (!due.empty()) {

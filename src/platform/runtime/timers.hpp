@@ -51,7 +51,9 @@ struct TimerOptions {
 };
 
 // The scheduler of one runtime. Timers fire in fireDue() in the order they are due (creation
-// order breaks ties); a repeating timer catches up on every period that elapsed. A timer started
+// order breaks ties); a repeating timer catches up on every period that elapsed, up to 64 runs a
+// step (the periods beyond count as run without a call, so a long absence cannot freeze a step;
+// a timer whose runs ran out still makes its last call). A timer started
 // by a timer callback is first due in the next fireDue, even at delay 0.
 class Timers {
  public:
