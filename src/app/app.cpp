@@ -87,18 +87,29 @@ App::App(AppConfig config)
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),
       lang(builtInTextTables(), propertyBag, console) {
-  // A host drives its own audio.
-  if (ownAudio_) audioPoller_ = runtime.addPoller([this](double) { audio.update(); });
-  lang.initiate({.isAndroid = metrics.isAndroid,
-                 .localeLanguage = config_.device.localeLanguage,
-                 .uiLanguage = config_.device.uiLanguage});
-  runOptionsModule();
+  try {
+    // A host drives its own audio.
+    if (ownAudio_) audioPoller_ = runtime.addPoller([this](double) { audio.update(); });
+    lang.initiate({.isAndroid = metrics.isAndroid,
+                   .localeLanguage = config_.device.localeLanguage,
+                   .uiLanguage = config_.device.uiLanguage});
+    runOptionsModule();
+  } catch (...) {
+    // A start-up that stops half-way leaves nothing behind that would call into this App.
+    releaseRuntime();
+    throw;
+  }
 }
 
 App::~App() {
+  releaseRuntime();
+}
+
+void App::releaseRuntime() {
   analyticsFlush_.cancel();
   bonusCheck_.cancel();
   if (audioPoller_) runtime.removePoller(*audioPoller_);
+  audioPoller_.reset();
 }
 
 void App::runOptionsModule() {

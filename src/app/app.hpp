@@ -106,6 +106,8 @@ class App {
   void runOptionsModule();
   void startAnalytics();
   void startUpCalls();
+  // Takes back the timers and the poller the App left on the runtime.
+  void releaseRuntime();
 
   std::vector<std::string_view> loadedModules_;
   // What the App left on the runtime, taken back when it goes (a host's runtime outlives it).

@@ -19,8 +19,9 @@ constexpr std::string_view kNote =
 platform::Box openStoreBox(const platform::Files& files, Options& options) {
   options.dbName = "snd";
   auto box = platform::Box::open(files, options.dbName);
-  // The name is the app's own constant and always passes the file-name check.
-  if (!box) throw std::logic_error("the save store's box name was refused");
+  // The name is the app's own constant, so what fails is the documents folder: without one
+  // there is nowhere to keep progress, and the start-up stops.
+  if (!box) throw std::runtime_error("the save store's box could not be opened");
   return std::move(*box);
 }
 

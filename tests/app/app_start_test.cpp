@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,20 @@ TEST_F(AppStart, RunsOnAHostsRuntimeAndAudio) {
     EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
   }
   // The host's runtime goes on without the App's timers.
+  runtime.step(60'000);
+  EXPECT_EQ(runtime.timers().activeCount(), 0u);
+}
+
+TEST_F(AppStart, AStartThatStopsLeavesNothingOnAHostsRuntime) {
+  // Without a documents folder the save store has nowhere to keep progress: the start stops.
+  platform::Runtime runtime(
+      {.folders = {.resource = {}, .documents = {}, .temporary = folder.path() / "tmp"}});
+  EXPECT_THROW(App({.host = {.runtime = &runtime},
+                    .console = [](std::string_view) {},
+                    .sessionAnalytics = sessionAnalytics,
+                    .gameAnalytics = gameAnalytics}),
+               std::runtime_error);
+  // Neither the App's own audio nor its timers are left to run.
   runtime.step(60'000);
   EXPECT_EQ(runtime.timers().activeCount(), 0u);
 }
