@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/app_scene.hpp"
-#include "platform/backend/demo_scene.hpp"
 #include "platform/backend/sdl/window_run.hpp"
 
 extern char** environ;
@@ -58,9 +57,9 @@ int appChild(const char* documents) {
     signalFirstFrame();
     return false;
   };
-  // As the program starts: the foundation, showing the engine's demo until the game stands.
+  // As the program starts: the foundation and the game.
   const SceneFactory scene = [](Engine& engine) {
-    return makeAppScene(engine, BuildKind::Release, makeDemoScene);
+    return makeAppScene(engine, BuildKind::Release);
   };
   return runWindow(options, scene, hooks);
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/app_scene.hpp"
-#include "platform/backend/demo_scene.hpp"
 #include "platform/backend/headless/headless_run.hpp"
 #include "platform/backend/run_options.hpp"
 #include "platform/backend/sdl/window_run.hpp"
@@ -22,12 +21,10 @@ int main(int argc, char** argv) {
     std::fputs(usage().c_str(), stdout);
     return 0;
   }
-  // The foundation starts; until the game stands, it shows the engine's demo.
   const SceneFactory scene = [](Engine& engine) {
     return glyphtale::makeAppScene(
         engine,
-        GLYPHTALE_RELEASE_BUILD ? glyphtale::BuildKind::Release : glyphtale::BuildKind::Test,
-        makeDemoScene);
+        GLYPHTALE_RELEASE_BUILD ? glyphtale::BuildKind::Release : glyphtale::BuildKind::Test);
   };
   return options->headless ? runHeadless(*options, scene) : runWindow(*options, scene);
 }

@@ -16,6 +16,7 @@
 #include "foundation/text_tables.hpp"
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/script/game_script.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_desktop.hpp"
 
@@ -49,6 +50,11 @@ std::shared_ptr<platform::AdsService> adsFor(const AppConfig& config, platform::
   return std::make_shared<platform::DesktopAds>(runtime, config.desktopAds);
 }
 
+std::unique_ptr<platform::UrlOpener> ownUrlsFor(const AppConfig& config) {
+  if (config.host.urls != nullptr) return nullptr;
+  return std::make_unique<platform::UrlOpener>(std::make_shared<platform::RecordingUrlLauncher>());
+}
+
 std::unique_ptr<platform::Runtime> ownRuntimeFor(const AppConfig& config) {
   if (config.host.runtime != nullptr) return nullptr;
   return std::make_unique<platform::Runtime>(config.runtime);
@@ -76,9 +82,13 @@ App::App(AppConfig config)
       ownRuntime_(ownRuntimeFor(config_)),
       ownAudio_(ownAudioFor(config_, ownRuntime_ ? *ownRuntime_ : *config_.host.runtime)),
       ownAlerts_(ownAlertsFor(config_)),
+      ownUrls_(ownUrlsFor(config_)),
       runtime(ownRuntime_ ? *ownRuntime_ : *config_.host.runtime),
       audio(ownAudio_ ? *ownAudio_ : *config_.host.audio),
       alerts(ownAlerts_ ? *ownAlerts_ : *config_.host.alerts),
+      deviceState(config_.host.deviceState ? *config_.host.deviceState : ownDeviceState_),
+      urls(ownUrls_ ? *ownUrls_ : *config_.host.urls),
+      layers(createGameLayers(runtime, deviceState)),
       console(config_.console),
       gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
       analytics(sessionAnalyticsFor(config_, runtime)),

@@ -14,6 +14,7 @@
 #include "foundation/ui_context.hpp"
 #include "game/module_calls.hpp"
 #include "game/progression/question_settings.hpp"
+#include "game/script/game_layers.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/native/alerts.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -24,6 +25,7 @@ namespace glyphtale {
 class AdPlate;
 class AdmobAds;
 class BonusCoins;
+class GameScript;
 class JsonFiles;
 class LanguageMenu;
 class Loader;
@@ -44,6 +46,8 @@ class App {
   std::unique_ptr<platform::Runtime> ownRuntime_;
   std::unique_ptr<platform::Audio> ownAudio_;
   std::unique_ptr<platform::Alerts> ownAlerts_;
+  platform::DeviceState ownDeviceState_{};
+  std::unique_ptr<platform::UrlOpener> ownUrls_;
 
  public:
   explicit App(AppConfig config = {});
@@ -61,6 +65,10 @@ class App {
   platform::Runtime& runtime;
   platform::Audio& audio;
   platform::Alerts& alerts;
+  platform::DeviceState& deviceState;
+  platform::UrlOpener& urls;
+  // The game script's first steps, before the include step: the background and the layers.
+  GameLayers layers;
   Console console;
   std::shared_ptr<platform::GameAnalytics> gameAnalytics;
   std::shared_ptr<platform::SessionAnalytics> analytics;
@@ -96,6 +104,9 @@ class App {
   NewQuestionGroup newQuestionGroup;
   // The slots of modules that are not built yet.
   ModuleCalls calls;
+  // The game script, from its steps after the include step on (startGame); last, so that it goes
+  // first.
+  std::unique_ptr<GameScript> game;
 
   // The reward toast, which the save store shows for every gain that is not silent.
   void showPurchasePopup(std::string_view type, std::optional<int> amount);

@@ -11,6 +11,8 @@
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/native/alerts.hpp"
+#include "platform/native/device_state.hpp"
+#include "platform/native/url_opener.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/ads_desktop.hpp"
@@ -25,6 +27,9 @@ struct AppHost {
   platform::Runtime* runtime = nullptr;
   platform::Audio* audio = nullptr;
   platform::Alerts* alerts = nullptr;
+  // The phone's system UI state (badge, idle timer, status bar) and where links go.
+  platform::DeviceState* deviceState = nullptr;
+  platform::UrlOpener* urls = nullptr;
 };
 
 // Everything an App is started with: the build, the device, the runtime's folders and clock,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.hpp"
+#include "game/script/game_script.hpp"
 
 namespace glyphtale {
 namespace {
@@ -21,18 +22,20 @@ BuildSettings settingsOfThisRun() {
 
 class AppScene : public platform::Scene {
  public:
-  AppScene(platform::Engine& engine, BuildKind build, const platform::SceneFactory& show)
+  AppScene(platform::Engine& engine, BuildKind build)
       : app_({.build = build,
               .device = deviceProfileOf(engine.device()),
               .host = {.runtime = &engine.runtime(),
                        .audio = &engine.audio(),
-                       .alerts = &engine.alerts()},
-              .settings = settingsOfThisRun()}),
-        shown_(show ? show(engine) : nullptr) {}
+                       .alerts = &engine.alerts(),
+                       .deviceState = &engine.deviceState(),
+                       .urls = &engine.urls()},
+              .settings = settingsOfThisRun()}) {
+    startGame(app_);
+  }
 
  private:
   App app_;
-  std::unique_ptr<platform::Scene> shown_;
 };
 
 }  // namespace
@@ -52,9 +55,8 @@ DeviceProfile deviceProfileOf(const platform::DeviceInfo& info) {
           .appVersion = info.appVersion};
 }
 
-std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build,
-                                              const platform::SceneFactory& show) {
-  return std::make_unique<AppScene>(engine, build, show);
+std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build) {
+  return std::make_unique<AppScene>(engine, build);
 }
 
 }  // namespace glyphtale

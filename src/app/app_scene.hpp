@@ -11,9 +11,7 @@ namespace glyphtale {
 // The device as the App sees it, from what the engine tells.
 DeviceProfile deviceProfileOf(const platform::DeviceInfo& info);
 
-// What the backends run: the App on the engine's runtime and audio, and what it shows, built by
-// `show` once the App has started.
-std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build,
-                                              const platform::SceneFactory& show);
+// What the backends run: the App on the engine's runtime, audio and device, and the game on it.
+std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build);
 
 }  // namespace glyphtale

@@ -35,6 +35,7 @@ class AppFixture : public ::testing::Test {
                     .folders = {.resource = folder.path() / "resources",
                                 .documents = folder.path() / "documents",
                                 .temporary = folder.path() / "tmp"}},
+        .host = host,
         .settings = settings,
         .environment = [this](std::string_view name) -> std::optional<std::string> {
           const auto found = environment.find(std::string(name));
@@ -66,6 +67,8 @@ class AppFixture : public ::testing::Test {
   }
 
   TempFolder folder;
+  // What the App takes from outside instead of its own (no runtime: it keeps its own).
+  AppHost host;
   BuildSettings settings;
   // Unset: the desktop house ads.
   std::shared_ptr<platform::AdsService> ads;

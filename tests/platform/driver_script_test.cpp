@@ -293,9 +293,10 @@ class DriverBinaryTest : public ::testing::Test {
     const auto file = temp_.path() / "script.txt";
     EXPECT_TRUE(writeFileAtomically(file, script));
     const auto err = temp_.path() / "stderr.txt";
-    const std::string command = std::string(GLYPHTALE_BINARY) + " --headless --documents '" +
-                                (temp_.path() / "docs").string() + "' --script '" + file.string() +
-                                "' 2>'" + err.string() + "'";
+    // In English, whatever the machine's locale.
+    const std::string command = "LC_ALL= LC_MESSAGES= LANG=C " + std::string(GLYPHTALE_BINARY) +
+                                " --headless --documents '" + (temp_.path() / "docs").string() +
+                                "' --script '" + file.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     if (said) *said = readWholeFile(err).value_or("");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -306,12 +307,13 @@ class DriverBinaryTest : public ::testing::Test {
 TEST_F(DriverBinaryTest, GoodScriptWritesItsFilesAndExitsZero) {
   const auto dumpFile = temp_.path() / "tree.json";
   const auto shot = temp_.path() / "shot.png";
-  EXPECT_EQ(runBinary("tapText Tap me\ndump " + dumpFile.string() + "\nscreenshot " +
+  // Past the launch picture, the tap opens the settings.
+  EXPECT_EQ(runBinary("wait 700\ntapText Settings\ndump " + dumpFile.string() + "\nscreenshot " +
                       shot.string() + "\nquit\ntapText Not run"),
             0);
   const auto tree = decodeJson(readWholeFile(dumpFile).value_or(""));
   ASSERT_TRUE(tree.has_value());
-  EXPECT_NE(tree->dump().find("\"Taps: 1\""), std::string::npos);
+  EXPECT_NE(tree->dump().find("\"Sound\""), std::string::npos);
   EXPECT_GT(std::filesystem::file_size(shot), 1000u);
   EXPECT_TRUE(std::filesystem::exists(temp_.path() / "docs" / kDeviceIdFile));
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/menu_buttons.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/text.hpp"
+
+namespace glyphtale {
+
+class App;
+
+// The first screen: the logo, the Play button with the number of the next puzzle, Shop and
+// Settings, and the list of the maker's other apps.
+class MainMenu : public platform::Group {
+ public:
+  std::shared_ptr<platform::Image> logo{};
+  std::shared_ptr<NiceBtn> playButton{};
+  std::shared_ptr<NiceBtn> shopButton{};
+  std::shared_ptr<NiceBtn> settingsButton{};
+  std::shared_ptr<platform::Text> playNumber{};
+  std::shared_ptr<platform::DisplayObject> carousel{};
+};
+
+// `createMainMenu`: with `keepBarMode` the top bar keeps its mode, else it switches to the main
+// menu's. Cancels every timer and transition of the timer-and-transition manager first.
+std::shared_ptr<MainMenu> createMainMenu(App& app, bool keepBarMode = false);
+
+// `reCreateMainMenu`: a new main menu in place of the one in the main group, in the bar's mode.
+void reCreateMainMenu(App& app);
+
+}  // namespace glyphtale

@@ -1,0 +1,85 @@
+#include "game/progression/completed_screen.hpp"
+
+#include "app/app.hpp"
+#include "foundation/fit_to_box.hpp"
+#include "foundation/save_store.hpp"
+#include "foundation/sound.hpp"
+#include "foundation/text_layout.hpp"
+#include "foundation/touch_blockers.hpp"
+#include "foundation/usage_events.hpp"
+#include "game/script/game_script.hpp"
+#include "game/top_bar/top_bar.hpp"
+
+namespace glyphtale {
+namespace {
+
+constexpr double kBlockerTop = 64.0;
+// Below the top bar and the rank bar once the container is lifted.
+constexpr double kHeadlineY = 198.0;
+constexpr double kTextY = 318.0;
+constexpr double kTextWidth = 260.0;
+constexpr double kTextHeight = 180.0;
+
+}  // namespace
+
+std::shared_ptr<CompletedGroup> newCompletedGroup(App& app, CompletedGroupSettings settings) {
+  const ScreenMetrics& m = app.metrics;
+  const std::string category = settings.category;
+  app.sound->playFX("final_screen");
+  app.events->trackEvent("completedGategory", "game");
+  app.events->trackEvent("completedGategory_" + category, "game");
+  app.db->unlock("completed_" + category);
+
+  auto screen = std::make_shared<CompletedGroup>();
+  auto blocker = screen->insert(createTouchCancelPlate(app.ui));
+  blocker->setHeight(m.sh + kBlockerTop);
+  blocker->setY(kBlockerTop + blocker->height() / 2.0);
+
+  const platform::Color faint = platform::Color::gray(0.0);
+  auto headline = screen->insert(
+      platform::Text::create(app.runtime.textMeasurer(),
+                             {.text = app.lang.get("completed_category_headline"),
+                              .font = app.options.headlineFont,
+                              .size = 24,
+                              .color = faint}));
+  headline->setAlpha(0.5);
+  headline->setPosition(m.cx, kHeadlineY);
+  if (auto text = autoWrappedText(app.ui, {.text = app.lang.get("completed_category_full"),
+                                           .font = app.options.appFont,
+                                           .size = 18,
+                                           .color = faint,
+                                           .width = kTextWidth,
+                                           .lineHeight = 24})) {
+    screen->insert(text);
+    text->setAlpha(0.5);
+    scaleToBox(text, kTextWidth, kTextHeight);
+    text->setPosition(m.cx, kTextY);
+  }
+
+  const std::weak_ptr<CompletedGroup> weak = screen;
+  screen->resetButton = screen->insert(createNiceBtn(
+      app.ui, {.type = "cancel", .txt = app.lang.get("completed_category_resetbutton")}));
+  screen->resetButton->func = [&app, weak, category] {
+    const auto self = weak.lock();
+    if (self == nullptr) return;
+    app.events->trackEvent("categoryReset", "game");
+    app.db->updateScore(category, 1, true);
+    app.game->mg->bar->updateRankBar();
+    if (app.options.nextQuestion) app.options.nextQuestion();
+    self->resetButton->canClick = false;
+  };
+  const double buttonHeight = screen->resetButton->buttonHeight;
+  screen->resetButton->setPosition(m.cx, m.sh - buttonHeight / 2.0);
+
+  screen->moreAppsButton = screen->insert(
+      createNiceBtn(app.ui, {.type = "moregames",
+                             .txt = app.lang.get("completed_category_full_button"),
+                             .func = [&app] {
+                               app.urls.openUrl(app.options.completedMoreAppsButtonLink);
+                               app.events->trackEvent("checkMoreApps", "completed");
+                             }}));
+  screen->moreAppsButton->setPosition(m.cx, m.sh - buttonHeight * 1.5);
+  return screen;
+}
+
+}  // namespace glyphtale
