@@ -6,6 +6,7 @@
 #include "game/menus/main_menu.hpp"
 #include "game/progression/category_screen.hpp"
 #include "game/progression/completed_screen.hpp"
+#include "game/puzzle/question_group.hpp"
 #include "game/top_bar/top_bar.hpp"
 #include "game_fixture.hpp"
 
@@ -105,9 +106,19 @@ TEST_F(ScreenFlow, ASecondTapOnPlayDuringTheSlideDoesNothing) {
   EXPECT_EQ(bannerShows(), 1);
 }
 
-// Without the puzzle screen's module the container holds nothing in its place.
+TEST_F(ScreenFlow, PlayShowsThePuzzleScreen) {
+  startAtMainMenu();
+  play();
+  ASSERT_NE(mg().cat, nullptr);
+  const auto screen = std::dynamic_pointer_cast<QuestionGroup>(mg().cat->q);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->parent(), mg().cat);
+}
+
+// Without a puzzle screen builder the container holds nothing in its place.
 TEST_F(ScreenFlow, WithoutThePuzzleScreenTheContainerIsEmpty) {
   startAtMainMenu();
+  app->newQuestionGroup = {};
   play();
   ASSERT_NE(mg().cat, nullptr);
   EXPECT_EQ(mg().cat->q, nullptr);

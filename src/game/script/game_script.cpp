@@ -10,6 +10,7 @@
 #include "foundation/touch_blockers.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/progression/puzzle_sequence.hpp"
+#include "game/puzzle/question_group.hpp"
 #include "game/script/warm_up_images.hpp"
 #include "game/top_bar/top_bar.hpp"
 #include "platform/display/image.hpp"
@@ -36,6 +37,11 @@ void GameScript::start() {
   options.currentCategory = "arcade";
 
   content = loadContentCatalogue();
+  installQuestionGroup(app_);
+  // The win handling moves the rank bar of whichever bar is up.
+  options.updateRankBar = [this] {
+    if (mg && mg->bar) mg->bar->updateRankBar();
+  };
   warmUp();
   setupLevels(content.catalogue.contentMaster, options);
   startBannerAds(app_);
@@ -46,10 +52,10 @@ void GameScript::start() {
   }
 
   app_.deviceState.badge = 0;
-  lifecycle_ = std::make_unique<Lifecycle>(app_.runtime, options, app_.deviceState, app_.calls,
-                                           [this] {
-                                             if (app_.admob) app_.admob->showInterstitialOnResume();
-                                           });
+  lifecycle_ =
+      std::make_unique<Lifecycle>(app_.runtime, options, app_.deviceState, app_.calls, [this] {
+        if (app_.admob) app_.admob->showInterstitialOnResume();
+      });
   showLaunchPicture();
   if (!options.releaseBuild) showTestVersionLabel();
   const double seconds = std::floor(app_.runtime.wallSeconds()) - app_.layers.startedAtSeconds;
@@ -85,13 +91,11 @@ void GameScript::showLaunchPicture() {
       Image::create(file, BaseFolder::Resource, stage.contentWidth(), stage.contentHeight()));
   picture->setPosition(stage.contentWidth() / 2.0, stage.contentHeight() / 2.0);
   launch->insert(createTouchCancelPlate(app_.ui));
-  app_.runtime.transitions().to(launch,
-                                {.time = kLaunchFadeMs,
-                                 .delay = kLaunchFadeDelayMs,
-                                 .alpha = 0.0,
-                                 .onComplete = [](platform::DisplayObject& faded) {
-                                   faded.removeSelf();
-                                 }});
+  app_.runtime.transitions().to(
+      launch, {.time = kLaunchFadeMs,
+               .delay = kLaunchFadeDelayMs,
+               .alpha = 0.0,
+               .onComplete = [](platform::DisplayObject& faded) { faded.removeSelf(); }});
   launchPicture = launch;
 }
 
