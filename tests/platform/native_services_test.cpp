@@ -164,4 +164,15 @@ TEST(OpenUrl, DesktopHasNoStoreOrSocialApps) {
 }
 
 }  // namespace
+TEST(OpenUrl, StartedProgramsGetNoneOfTheGamesSettings) {
+  std::string home = "HOME=/home/player";
+  std::string secret = "GLYPHTALE_GAME_ANALYTICS_SECRET=abc";
+  std::string host = "GLYPHTALE_CONTENT_HOST=http://127.0.0.1:1";
+  std::string display = "DISPLAY=:0";
+  char* environment[] = {home.data(), secret.data(), host.data(), display.data(), nullptr};
+  EXPECT_EQ(childEnvironment(environment),
+            (std::vector<std::string>{"HOME=/home/player", "DISPLAY=:0"}));
+  EXPECT_TRUE(childEnvironment(nullptr).empty());
+}
+
 }  // namespace glyphtale::platform

@@ -28,6 +28,15 @@ bool isWebScheme(std::string_view scheme) {
 
 }  // namespace
 
+std::vector<std::string> childEnvironment(char** environment) {
+  std::vector<std::string> kept;
+  for (char** entry = environment; entry != nullptr && *entry != nullptr; ++entry) {
+    const std::string_view variable(*entry);
+    if (!variable.starts_with("GLYPHTALE_")) kept.emplace_back(variable);
+  }
+  return kept;
+}
+
 std::string urlScheme(std::string_view url) {
   const std::size_t colon = url.find(':');
   if (colon == std::string_view::npos || colon == 0) return {};
@@ -72,8 +81,12 @@ bool SpawnUrlLauncher::launch(const std::string& url) {
   std::string program = "xdg-open";
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
+  std::vector<std::string> environment = childEnvironment(environ);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
-  const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+  const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, envp.data());
   if (error != 0) {
     logLine("openURL: cannot start xdg-open");
     return false;

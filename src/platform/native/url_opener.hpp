@@ -23,6 +23,10 @@ class UrlLauncher {
   virtual bool launch(const std::string& url) = 0;
 };
 
+// The environment a started program gets: ours without the game's own settings (GLYPHTALE_...),
+// which hold secrets that are nobody else's business.
+std::vector<std::string> childEnvironment(char** environment);
+
 // Starts xdg-open with the URL as its one argument, without a shell. The desktop has no store or
 // social apps, so only web links are started; the others report that they cannot be opened, as
 // on a phone without that app.
