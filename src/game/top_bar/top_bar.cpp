@@ -183,6 +183,9 @@ std::shared_ptr<TopBar> createTopBar(App& app) {
     if (const auto it = self.lock()) it->closeOverlays();
   });
 
+  // The save store runs it after every change of the coins; the bar shows no count.
+  app.options.setCoins = [] {};
+
   bar->rb->scaleBar(app.runtime.transitions(), app.options.rankBarScale);
   bar->setMode("mainmenu");
   bar->setAlpha(0.0);
