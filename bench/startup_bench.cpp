@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,13 +15,17 @@
 #include <vector>
 
 #include "app/app_scene.hpp"
+#include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/backend/sdl/window_run.hpp"
+#include "platform/text/font_table.hpp"
 
 extern char** environ;
 
 // Start-up to the first presented frame: the app's window run (as main starts it), against a bare
 // SDL program that only opens a window and presents once, each in a fresh process, alternately. A
-// child tells the parent through file descriptor 3 when its first frame is presented.
+// child tells the parent through file descriptor 3 when its first frame is presented. And the
+// headless start-up to a main menu that takes touches, against the same bare program, with the
+// peak memory of the headless child at that point.
 namespace glyphtale {
 namespace {
 
@@ -64,8 +69,36 @@ int appChild(const char* documents) {
   return runWindow(options, scene, hooks);
 }
 
-// Milliseconds from starting the child to its first frame; negative when it never came.
-double timeChild(const std::vector<std::string>& args) {
+// Headless, as `--headless` starts the game without a script: once the launch picture's
+// 100 + 500 ms have passed on the manual clock, the main menu takes touches. Sends the signal,
+// then its peak resident memory in kilobytes.
+int headlessChild(const char* documents) {
+  const auto library = SdlLibrary::open(0);
+  if (!library) return 1;
+  RunOptions options;
+  options.headless = true;
+  options.documents = documents;
+  EngineSettings settings;
+  settings.folders = playerFolders(options);
+  const auto fonts = std::make_shared<FontCatalog>(
+      FontTable::load(settings.folders.resource / FontTable::kFileName).resolver());
+  Engine engine(std::move(settings), {.fonts = fonts});
+  const auto scene = makeAppScene(engine, BuildKind::Release);
+  engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
+  engine.step(0);
+  constexpr double kFrameMs = 1000.0 / 60.0;
+  for (double t = 0; t <= 600.0; t += kFrameMs) engine.step(kFrameMs);
+  signalFirstFrame();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long peakKb = usage.ru_maxrss;
+  [[maybe_unused]] const auto n = write(kSignalFd, &peakKb, sizeof peakKb);
+  return 0;
+}
+
+// Milliseconds from starting the child to its first frame; negative when it never came. What
+// the child sends after its signal goes to `after`.
+double timeChild(const std::vector<std::string>& args, std::string* after = nullptr) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -87,6 +120,10 @@ double timeChild(const std::vector<std::string>& args) {
   if (error == 0 && read(fds[0], &byte, 1) == 1) {
     ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  if (after != nullptr && ms >= 0) {
+    char buffer[64];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) after->append(buffer, got);
   }
   close(fds[0]);
   if (error == 0) waitpid(pid, nullptr, 0);
@@ -125,6 +162,42 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
+void BM_HeadlessStartToMainMenu(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "glyphtale-start-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  std::vector<double> bare;
+  std::vector<double> game;
+  std::vector<double> peakMb;
+  for (auto _ : state) {
+    const double b = timeChild({"startup_bench", "--child-bare"});
+    std::string sent;
+    const double g = timeChild({"startup_bench", "--child-headless", folder}, &sent);
+    long peakKb = 0;
+    if (b < 0 || g < 0 || sent.size() != sizeof peakKb) {
+      state.SkipWithError("a child did not get to its first frame");
+      break;
+    }
+    std::memcpy(&peakKb, sent.data(), sizeof peakKb);
+    bare.push_back(b);
+    game.push_back(g);
+    peakMb.push_back(static_cast<double>(peakKb) / 1024.0);
+    state.SetIterationTime((g + b) / 1000.0);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  state.counters["bare_ms"] = median(bare);
+  state.counters["game_ms"] = median(game);
+  state.counters["ratio"] = median(bare) > 0 ? median(game) / median(bare) : 0;
+  state.counters["peak_mb"] = median(peakMb);
+}
+BENCHMARK(BM_HeadlessStartToMainMenu)
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace glyphtale
 
@@ -134,6 +207,9 @@ int main(int argc, char** argv) {
   }
   if (argc >= 3 && std::strcmp(argv[1], "--child-app") == 0) {
     return glyphtale::appChild(argv[2]);
+  }
+  if (argc >= 3 && std::strcmp(argv[1], "--child-headless") == 0) {
+    return glyphtale::headlessChild(argv[2]);
   }
   // Without a display, both run on SDL's dummy video driver.
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
