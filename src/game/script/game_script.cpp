@@ -22,7 +22,10 @@ using platform::Image;
 
 GameScript::GameScript(App& app) : app_(app) {}
 
-GameScript::~GameScript() = default;
+// The hook refers to this object.
+GameScript::~GameScript() {
+  app_.options.updateRankBar = nullptr;
+}
 
 void GameScript::start() {
   Options& options = app_.options;

@@ -118,24 +118,25 @@ void TopBar::updateRankBar() {
                                                             .anitime = 1200,
                                                             .sparklew = 100}));
   swipe->setPosition(app_.metrics.cx, -4.0);
+  App& app = app_;
   const std::weak_ptr<RankBar> bar = rb;
-  platform::Timers& timers = app_.runtime.timers();
-  const int percent = app_.options.rankBarScale;
-  const int level = app_.options.currentLevel;
+  const int percent = app.options.rankBarScale;
+  const int level = app.options.currentLevel;
+  platform::Timers& timers = app.runtime.timers();
   timers.after(kFillDelayMs,
-               [this, bar, percent] {
+               [&app, bar, percent] {
                  if (const auto rankBar = bar.lock())
-                   rankBar->scaleBar(app_.runtime.transitions(), percent);
+                   rankBar->scaleBar(app.runtime.transitions(), percent);
                },
                {.owner = rb});
   timers.after(kLevelTextDelayMs,
-               [this, bar, level] {
+               [&app, bar, level] {
                  const auto rankBar = bar.lock();
                  if (rankBar == nullptr) return;
                  const std::size_t at = rankBar->indexOf(*rankBar->levelText).value_or(0);
                  rankBar->levelText->removeSelf();
-                 rankBar->levelText = rankBar->insertAt(at, makeLevelText(app_, level));
-                 popEffect(app_.ui, rankBar->levelText);
+                 rankBar->levelText = rankBar->insertAt(at, makeLevelText(app, level));
+                 popEffect(app.ui, rankBar->levelText);
                },
                {.owner = rb});
 }
