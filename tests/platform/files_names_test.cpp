@@ -24,6 +24,7 @@ TEST(FileNames, OnlyPlainNamesFromOutsidePass) {
       {"bonus_actions-2.json", true},
       {"x..y", true},
       {"ends.", true},
+      {"Default-568h@2x.png", true},
       {std::string(kMaxFileNameLength, 'a'), true},
       {std::string(kMaxFileNameLength + 1, 'a'), false},
       {"", false},

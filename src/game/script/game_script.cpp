@@ -8,6 +8,8 @@
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/touch_blockers.hpp"
+#include "game/content/content_problem.hpp"
+#include "game/content/content_validator.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/progression/puzzle_sequence.hpp"
 #include "game/puzzle/question_group.hpp"
@@ -40,6 +42,13 @@ void GameScript::start() {
   options.currentCategory = "arcade";
 
   content = loadContentCatalogue();
+  // Test builds say at start which puzzle entries are broken or missing; the tests keep such an
+  // entry from ever shipping.
+  if (!options.releaseBuild) {
+    for (const ContentProblem& problem : validateLoadedContent(content)) {
+      app_.console.print(formatContentProblem(problem));
+    }
+  }
   installQuestionGroup(app_);
   // The win handling moves the rank bar of whichever bar is up.
   options.updateRankBar = [this] {

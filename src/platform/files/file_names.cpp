@@ -6,9 +6,10 @@ namespace glyphtale::platform {
 
 namespace {
 
+// '@' has no meaning to the file system and names the double-size pictures ("...@2x.png").
 bool isAllowed(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '_' || c == '-';
+         c == '_' || c == '-' || c == '@';
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ inline constexpr std::size_t kMaxFileNameLength = 128;
 inline constexpr std::size_t kMaxRelativePathLength = 1024;
 
 // One file name, for names that come from outside (document keys, ids, payloads): only
-// A-Z a-z 0-9 . _ -, not starting with a dot (which also rules out "." and ".." and keeps clear
+// A-Z a-z 0-9 . _ - @, not starting with a dot (which also rules out "." and ".." and keeps clear
 // of the hidden temporary names of atomic writes), at most kMaxFileNameLength bytes.
 bool isSafeFileName(std::string_view name);
 
