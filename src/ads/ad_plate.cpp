@@ -37,6 +37,12 @@ std::shared_ptr<AdPlate> createAdPlate(AdPlateContext context, double height) {
       plate->inner_->insert(Image::create("t_ads/adarrow.png", BaseFolder::Resource, 20, 20));
   plate->arrow_->setPosition(context.metrics->screenWidth - 190.0, 0.0);
   plate->setAnchor(0.5, 1.0);
+  if (context.language != nullptr) {
+    context.language->languageChangeFunctions["createAdBg"] = [weak =
+                                                                   std::weak_ptr<AdPlate>(plate)] {
+      if (const auto alive = weak.lock()) alive->createAdBg();
+    };
+  }
   return plate;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/language_menu.hpp"
 #include "foundation/options.hpp"
 #include "foundation/screen_metrics.hpp"
 #include "foundation/texts.hpp"
@@ -18,6 +19,8 @@ struct AdPlateContext {
   const Texts* lang = nullptr;
   const Options* options = nullptr;
   const ScreenMetrics* metrics = nullptr;
+  // Where the plate registers its language hook `createAdBg`; none: no hook.
+  LanguageMenu* language = nullptr;
 };
 
 // The strip at the foot of the screen behind the banner: a background picture, the upper-cased
@@ -66,7 +69,8 @@ class AdPlate : public platform::Group {
   platform::TransitionHandle transition_;
 };
 
-// Builds the plate (51 high when no height is given). The caller places it.
+// Builds the plate (51 high when no height is given) and registers its language hook. The caller
+// places it.
 std::shared_ptr<AdPlate> createAdPlate(AdPlateContext context,
                                        double height = AdPlate::kDefaultHeight);
 

@@ -13,7 +13,8 @@ void startBannerAds(App& app) {
   app.adPlate = createAdPlate({.runtime = &app.runtime,
                                .lang = &app.lang,
                                .options = &app.options,
-                               .metrics = &app.metrics},
+                               .metrics = &app.metrics,
+                               .language = app.language.get()},
                               height);
   app.runtime.root()->insert(app.adPlate);
   app.adPlate->setPosition(app.metrics.cx, app.metrics.screenHeight);

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "ads/banner_start.hpp"
 #include "app/app_fixture.hpp"
+#include "foundation/language_menu.hpp"
 #include "platform/display/text.hpp"
 #include "platform/text/utf8.hpp"
 
@@ -141,6 +143,22 @@ TEST_F(AdPlateTest, TheLanguageHookRebuildsTheTextUntilThePlateIsGone) {
   const auto text = plate->textGroup();
   plate->createAdBg();
   EXPECT_EQ(plate->textGroup(), text);
+}
+
+TEST_F(AdPlateTest, APickInTheLanguageMenuRelettersThePlateOfTheStartUp) {
+  startBannerAds(*app);
+  const auto plate = app->adPlate;
+  const auto button = app->language->createLanguageButton();
+  button->changer("de");
+  EXPECT_EQ(textOf(*plate).text(), "WERBUNG HÄLT DIESES SPIEL KOSTENLOS. DANKE FÜRS SPIELEN!");
+
+  plate->remover();
+  const auto text = plate->textGroup();
+  button->changer("en");
+  EXPECT_EQ(plate->textGroup(), text);
+  // Nor does a pick reach a plate that is gone.
+  app->adPlate.reset();
+  button->changer("de");
 }
 
 }  // namespace
