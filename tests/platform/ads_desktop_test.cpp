@@ -62,6 +62,25 @@ TEST_F(DesktopAdsTest, ABannerArrivesAfterTheLoadDelayAtItsLine) {
   EXPECT_FALSE(ads->banner());
 }
 
+TEST_F(DesktopAdsTest, ABannerOfAnotherProviderTakesThePlaceOfTheOneShown) {
+  make();
+  ads->init("other", "id", [](const AdsEvent&) {});
+  ads->show("banner", {.y = 568});
+  runtime.step(1000);
+  const auto first = ads->banner();
+  ASSERT_TRUE(first);
+  const auto layer = first->parent();
+  ads->setCurrentProvider("other");
+  ads->show("banner", {.y = 568});
+  EXPECT_TRUE(first->isRemoved());
+  runtime.step(1000);
+  ASSERT_TRUE(ads->banner());
+  ads->hide();
+  EXPECT_FALSE(ads->banner());
+  // Nothing of either banner is left on the screen.
+  EXPECT_EQ(layer->numChildren(), 0u);
+}
+
 TEST_F(DesktopAdsTest, WithoutFillEveryLoadFails) {
   make({.fillRate = 0.0});
   ads->show("banner", {.y = 568});

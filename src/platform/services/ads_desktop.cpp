@@ -69,7 +69,10 @@ void DesktopAds::show(std::string_view adType, const AdRequest& request) {
 }
 
 void DesktopAds::hide() {
-  if (bannerProvider_ != current_) return;
+  if (bannerProvider_ == current_) dropBanner();
+}
+
+void DesktopAds::dropBanner() {
   bannerLoad_.cancel();
   if (banner_) banner_->removeSelf();
   banner_.reset();
@@ -115,7 +118,8 @@ void DesktopAds::loadInterstitial(const std::string& provider) {
 }
 
 void DesktopAds::showBanner(const std::string& provider, double line) {
-  hide();
+  // One strip at a time, whoever showed it: one left behind could never be hidden again.
+  dropBanner();
   bannerProvider_ = provider;
   bannerLoad_ = runtime_.timers().after(
       settings_.loadDelayMs,

@@ -27,10 +27,11 @@ struct DesktopAdsSettings {
 };
 
 // The ads service on the desktop: house ads drawn by the service itself, above the game. A
-// banner is a strip whose bottom edge lies on the requested line (kept on screen); an
-// interstitial is a full-screen card with a close button that appears after a few seconds; a
-// video is a card that counts down and ends by itself. Every load takes the load delay and is
-// filled at the fill rate; events arrive by timer, in a later step.
+// banner is a strip whose bottom edge lies on the requested line (kept on screen); there is one
+// at a time, and a new one replaces it whichever provider showed it. An interstitial is a
+// full-screen card with a close button that appears after a few seconds; a video is a card that
+// counts down and ends by itself. Every load takes the load delay and is filled at the fill
+// rate; events arrive by timer, in a later step.
 class DesktopAds : public AdsService {
  public:
   static constexpr double kBannerHeight = 50.0;
@@ -69,6 +70,8 @@ class DesktopAds : public AdsService {
   void post(AdsEvent event, double delayMs = 0.0);
   void loadInterstitial(const std::string& provider);
   void showBanner(const std::string& provider, double line);
+  // Takes down the banner strip, or its load, whichever provider it is of.
+  void dropBanner();
   void showInterstitial(const std::string& provider);
   void showVideo(const std::string& provider);
   std::shared_ptr<Group> openCard(std::string_view title, std::string_view text);
