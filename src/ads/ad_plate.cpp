@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "foundation/fit_to_box.hpp"
+#include "foundation/text_case.hpp"
 #include "platform/anim/easing.hpp"
 #include "platform/display/text.hpp"
-#include "platform/text/utf8.hpp"
 
 namespace glyphtale {
 
@@ -18,12 +19,6 @@ constexpr double kTextWidth = 240.0;
 constexpr double kTextHeight = 40.0;
 constexpr double kTextInset = 20.0;
 constexpr double kTextDrop = 2.0;
-
-// Shrinks each axis on its own to fit the box; never enlarges.
-void shrinkToBox(platform::DisplayObject& object, double maxWidth, double maxHeight) {
-  if (object.height() > maxHeight) object.setYScale(maxHeight / object.height());
-  if (object.width() > maxWidth) object.setXScale(maxWidth / object.width());
-}
 
 }  // namespace
 
@@ -55,16 +50,15 @@ void AdPlate::createAdBg() {
 
   if (textGroup_) textGroup_->removeSelf();
   textGroup_ = inner_->insertAt(1, Group::create());
-  textGroup_->insert(
-      platform::Text::create(context_.runtime->textMeasurer(),
-                             {.text = platform::utf8::toUpper(context_.lang->get("bannertext")),
-                              .font = context_.options->adTxtFont,
-                              .size = 12.0,
-                              .color = platform::Color::gray(1.0),
-                              .wrapWidth = kTextWidth,
-                              .align = platform::TextAlign::Left,
-                              .lineHeight = 12.0}));
-  shrinkToBox(*textGroup_, kTextWidth, kTextHeight);
+  textGroup_->insert(platform::Text::create(
+      context_.runtime->textMeasurer(), {.text = makeUppercase(context_.lang->get("bannertext")),
+                                         .font = context_.options->adTxtFont,
+                                         .size = 12.0,
+                                         .color = platform::Color::gray(1.0),
+                                         .wrapWidth = kTextWidth,
+                                         .align = platform::TextAlign::Left,
+                                         .lineHeight = 12.0}));
+  scaleToBox(textGroup_, kTextWidth, kTextHeight);
   // The group's origin is the text's centre; put its left edge 20 in from the plate's.
   const double shownWidth = textGroup_->width() * textGroup_->xScale();
   textGroup_->setPosition(-width / 2.0 + kTextInset + shownWidth / 2.0, kTextDrop);
