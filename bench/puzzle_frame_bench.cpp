@@ -6,30 +6,33 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/app.hpp"
-#include "foundation/save_store.hpp"
+#include "game/progression/category_screen.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
-#include "game/puzzle/win_overlay.hpp"
+#include "game/script/game_script.hpp"
 #include "platform/backend/engine.hpp"
+#include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/headless/software_canvas.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/text/font_table.hpp"
 
-// The puzzle screen, headless: the cost of one frame while its entry animation runs (the busiest
-// time of a screen: every tile, slot and the plate move), updated and drawn by the software
-// renderer; and the memory a long run of solved puzzles leaves behind.
+// The puzzle screen in the running game, headless: the cost of one frame while a screen slides
+// in and runs its entry animation (the busiest time of a screen: every tile, slot and the plate
+// move), updated and drawn by the software renderer; and what a long run of solved puzzles,
+// played through the script driver, leaves behind in memory.
 namespace glyphtale {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr double kFrameMs = platform::ScriptDriver::kFrameMs;
 // From the end of the build until the last keyboard tile has landed.
 constexpr double kEntryMs = 3300.0;
 
-class PuzzleRun {
+class GameRun {
  public:
-  PuzzleRun() {
+  GameRun() {
     std::string name = (std::filesystem::temp_directory_path() / "glyphtale-bench-XXXXXX").string();
     if (mkdtemp(name.data()) != nullptr) folder_ = name;
     const platform::FolderRoots roots{.resource = GLYPHTALE_RESOURCE_DIR,
@@ -40,32 +43,40 @@ class PuzzleRun {
     platform::EngineSettings settings;
     settings.folders = roots;
     settings.epochSeconds = 1'700'000'000.0;
+    // No transfer may hold a frame back: the figures are the game's own.
+    settings.webWaitsRealTime = false;
     engine_ = std::make_unique<platform::Engine>(settings, platform::EngineParts{.fonts = fonts_});
     app_ = std::make_unique<App>(
         AppConfig{.build = BuildKind::Release,
                   .host = {.runtime = &engine_->runtime(), .audio = &engine_->audio()},
-                  .console = [](std::string_view) {}});
-    app_->options.levelsNeeded = 5;
-    for (int p = 15; p <= 300; p += 15) app_->options.levels["arcade"].push_back(p);
+                  .console = [](std::string_view) {},
+                  // No ad fills, so that no interstitial stands between a win and Next.
+                  .desktopAds = {.fillRate = 0.0}});
+    startGame(*app_);
+    driver_ = std::make_unique<platform::ScriptDriver>(*engine_, nullptr);
+    play("wait 700\ntapText \"" + app_->lang.get("main_btn_play") + "\"\nwait 100\n");
   }
-  ~PuzzleRun() {
-    screen_.reset();
+  ~GameRun() {
+    driver_.reset();
     app_.reset();
     engine_.reset();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
 
-  void open(int number) {
-    if (screen_) screen_->removeSelf();
-    screen_ = newQuestionGroup(*app_, {.number = number,
-                                       .word = number % 2 ? "rock'n'roll" : "sunflower",
-                                       .icons = {1 + number % 50, 60, 120, 7},
-                                       .letters = "uhttattbosanstsaueta",
-                                       .category = "arcade",
-                                       .categoryLength = 300,
-                                       .level = number});
-    engine_->runtime().root()->insert(screen_);
+  // Plays driver commands; false when one could not run.
+  bool play(const std::string& script) {
+    const auto commands = platform::parseScript(script, nullptr);
+    return commands && driver_->run(*commands) == 0;
+  }
+  std::shared_ptr<QuestionGroup> screen() const {
+    const auto& cat = app_->game->mg->cat;
+    return cat ? std::dynamic_pointer_cast<QuestionGroup>(cat->q) : nullptr;
+  }
+
+  // The screen of the saved position slides in anew.
+  void again() {
+    app_->options.nextQuestion();
     elapsed_ = 0.0;
   }
   void step() {
@@ -74,17 +85,27 @@ class PuzzleRun {
   }
   bool entryOver() const { return elapsed_ >= kEntryMs; }
 
-  // Types the answer on the keyboard, lets the overlay come in and goes on.
-  void solve() {
-    for (const std::string& letter : wordToArray(screen_->wordNoSpace)) {
-      for (const auto& tile : screen_->kb->tiles) {
-        if (tile->value == letter && !tile->isHidden) {
-          screen_->inputLetter(letter, tile);
-          break;
+  // Waits for the keyboard, taps the answer's letters, waits for the overlay and goes on.
+  bool solve() {
+    const auto shown = screen();
+    if (!shown || !play("wait " + std::to_string(kEntryMs) + "\n")) return false;
+    std::string script;
+    std::vector<std::shared_ptr<KeyboardTile>> used;
+    for (const std::string& letter : wordToArray(shown->wordNoSpace)) {
+      for (const auto& tile : shown->kb->tiles) {
+        if (tile->value != letter || std::find(used.begin(), used.end(), tile) != used.end()) {
+          continue;
         }
+        used.push_back(tile);
+        const platform::Bounds box = tile->contentBounds();
+        script += "tap " + std::to_string((box.xMin + box.xMax) / 2) + " " +
+                  std::to_string((box.yMin + box.yMax) / 2) + "\n";
+        break;
       }
     }
-    for (double t = 0; t < 3000.0; t += kFrameMs) engine_->step(kFrameMs);
+    // The Next button has popped in 40 ms a slot + 2400 ms after the last letter.
+    script += "wait 4000\ntapText \"" + app_->lang.get("win_nextwordbutton") + "\"\nwait 100\n";
+    return play(script) && screen() != shown;
   }
 
   platform::Engine& engine() { return *engine_; }
@@ -96,19 +117,18 @@ class PuzzleRun {
   std::shared_ptr<platform::FontCatalog> fonts_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<App> app_;
-  std::shared_ptr<QuestionGroup> screen_;
+  std::unique_ptr<platform::ScriptDriver> driver_;
   double elapsed_ = 0.0;
 };
 
 void BM_PuzzleEntryUpdate(benchmark::State& state) {
-  PuzzleRun run;
-  int number = 1;
-  run.open(number);
+  GameRun run;
+  run.again();
   for (auto _ : state) {
     run.step();
     if (run.entryOver()) {
       state.PauseTiming();
-      run.open(++number);
+      run.again();
       state.ResumeTiming();
     }
   }
@@ -116,23 +136,42 @@ void BM_PuzzleEntryUpdate(benchmark::State& state) {
 BENCHMARK(BM_PuzzleEntryUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_PuzzleEntryRender(benchmark::State& state) {
-  PuzzleRun run;
+  GameRun run;
   auto canvas = platform::SoftwareCanvas::create(640, 1136, run.engine().files(), run.fonts());
   if (!canvas) {
     state.SkipWithError("no software canvas");
     return;
   }
-  int number = 1;
-  run.open(number);
+  run.again();
   for (auto _ : state) {
     state.PauseTiming();
     run.step();
-    if (run.entryOver()) run.open(++number);
+    if (run.entryOver()) run.again();
     state.ResumeTiming();
     canvas->render(*run.engine().runtime().root(), 320, 568);
   }
 }
 BENCHMARK(BM_PuzzleEntryRender)->Unit(benchmark::kMicrosecond);
+
+// The same frames, drawing the puzzle screen alone, without the layers of the game around it.
+void BM_PuzzleEntryRenderScreenOnly(benchmark::State& state) {
+  GameRun run;
+  auto canvas = platform::SoftwareCanvas::create(640, 1136, run.engine().files(), run.fonts());
+  if (!canvas) {
+    state.SkipWithError("no software canvas");
+    return;
+  }
+  run.again();
+  for (auto _ : state) {
+    state.PauseTiming();
+    run.step();
+    if (run.entryOver()) run.again();
+    const auto screen = run.screen();
+    state.ResumeTiming();
+    canvas->render(*screen, 320, 568);
+  }
+}
+BENCHMARK(BM_PuzzleEntryRenderScreenOnly)->Unit(benchmark::kMicrosecond);
 
 long peakKilobytes() {
   rusage usage{};
@@ -140,21 +179,20 @@ long peakKilobytes() {
   return usage.ru_maxrss;
 }
 
-// 300 puzzles solved one after another: how much the peak memory grows after the first ten.
-void BM_PuzzleSolveThreeHundred(benchmark::State& state) {
+// All 300 puzzles, one after another: how much the peak memory grows after the first ten.
+void BM_PuzzleSolveAll(benchmark::State& state) {
   for (auto _ : state) {
-    PuzzleRun run;
+    GameRun run;
     long warm = 0;
-    for (int number = 1; number <= 300; ++number) {
-      run.open(number);
-      for (int i = 0; i < 200; ++i) run.step();
-      run.solve();
-      if (number == 10) warm = peakKilobytes();
+    int solved = 0;
+    while (run.screen() && run.solve()) {
+      if (++solved == 10) warm = peakKilobytes();
     }
+    state.counters["solved"] = solved;
     state.counters["peak_growth_kb"] = static_cast<double>(peakKilobytes() - warm);
   }
 }
-BENCHMARK(BM_PuzzleSolveThreeHundred)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PuzzleSolveAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glyphtale

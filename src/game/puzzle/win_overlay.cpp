@@ -185,6 +185,8 @@ std::shared_ptr<WinGroup> createWinGroup(App& app, QuestionGroup& screen) {
   auto overlay = std::make_shared<WinGroup>();
   overlay->plate = overlay->insert(createTouchCancelPlate(app.ui));
   overlay->plate->setAlpha(0.8);
+  // The category container lifts the screen clear of the banner; the plate reaches down to it.
+  overlay->plate->setHeight(m.sh + 2 * kNextFromBottom);
   overlay->setAlpha(0.0);
   app.runtime.timerTransitionManager().to(overlay, {.time = 400.0, .alpha = 1.0});
 
