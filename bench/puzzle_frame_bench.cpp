@@ -135,26 +135,8 @@ void BM_PuzzleEntryUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleEntryUpdate)->Unit(benchmark::kMicrosecond);
 
-void BM_PuzzleEntryRender(benchmark::State& state) {
-  GameRun run;
-  auto canvas = platform::SoftwareCanvas::create(640, 1136, run.engine().files(), run.fonts());
-  if (!canvas) {
-    state.SkipWithError("no software canvas");
-    return;
-  }
-  run.again();
-  for (auto _ : state) {
-    state.PauseTiming();
-    run.step();
-    if (run.entryOver()) run.again();
-    state.ResumeTiming();
-    canvas->render(*run.engine().runtime().root(), 320, 568);
-  }
-}
-BENCHMARK(BM_PuzzleEntryRender)->Unit(benchmark::kMicrosecond);
-
-// The same frames, drawing the puzzle screen alone, without the layers of the game around it.
-void BM_PuzzleEntryRenderScreenOnly(benchmark::State& state) {
+// The same frames drawn: the whole game, or the puzzle screen alone without the layers around it.
+void BM_PuzzleEntryRender(benchmark::State& state, bool screenOnly) {
   GameRun run;
   auto canvas = platform::SoftwareCanvas::create(640, 1136, run.engine().files(), run.fonts());
   if (!canvas) {
@@ -168,10 +150,15 @@ void BM_PuzzleEntryRenderScreenOnly(benchmark::State& state) {
     if (run.entryOver()) run.again();
     const auto screen = run.screen();
     state.ResumeTiming();
-    canvas->render(*screen, 320, 568);
+    if (screenOnly) {
+      canvas->render(*screen, 320, 568);
+    } else {
+      canvas->render(*run.engine().runtime().root(), 320, 568);
+    }
   }
 }
-BENCHMARK(BM_PuzzleEntryRenderScreenOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleEntryRender, whole_frame, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PuzzleEntryRender, screen_only, true)->Unit(benchmark::kMicrosecond);
 
 long peakKilobytes() {
   rusage usage{};

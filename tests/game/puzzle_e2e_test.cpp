@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -134,7 +132,6 @@ class PuzzleEndToEnd : public ::testing::Test {
  protected:
   static constexpr double kEpoch = 1'700'000'000.0;
   const std::vector<std::string> kKeyboard{"images/tile_white.png", "images/tile_white2.png"};
-  const std::vector<std::string> kPlaced{"images/tile_white3.png", "images/tile_green.png"};
 
   // The English puzzle whose pictures the plate shows.
   std::string answerOn(const Json& screen) const {
@@ -267,15 +264,15 @@ TEST_F(PuzzleEndToEnd, ThreePuzzlesWithAHintEachAndThePositionStaysAfterARestart
   // After a restart, later that day, the saved position is the fourth puzzle.
   player.restart();
   player.add("wait 1500");
-  Json menu = player.look(kEpoch + 3600);
-  bool playShows4 = false;
-  walk(menu, [&](const Json& node) {
-    if (node.contains("text") && shown(node) && node["text"] == "4") playShows4 = true;
-  });
-  EXPECT_TRUE(playShows4);
   player.add("tapText \"" + play + "\"");
   player.add("wait 4500");
   screen = player.look(kEpoch + 3600);
+  const std::string level = makeUppercase(english.at("bar_level") + "  4");
+  int levelShown = 0;
+  walk(screen, [&](const Json& node) {
+    levelShown += node.contains("text") && shown(node) && node["text"] == level;
+  });
+  EXPECT_EQ(levelShown, 1) << level;
   std::vector<std::string> labels;
   for (const Tile& t : tilesOf(screen, {"images/hint_reveal.png", "images/hint_bomb.png"})) {
     labels.push_back(t.text);

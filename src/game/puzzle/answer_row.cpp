@@ -1,6 +1,5 @@
 #include "game/puzzle/answer_row.hpp"
 
-#include <algorithm>
 
 #include "app/app.hpp"
 #include "foundation/fit_to_box.hpp"
