@@ -4,7 +4,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/backend/demo_scene.hpp"
@@ -256,8 +255,8 @@ TEST_F(DriverTest, TimeAwayPassesAtOnceOnResume) {
 
 // "/slow" answers "done" after `ms` of real time.
 void answerSlowly(test_support::LocalHttpServer& server, int ms) {
-  server.server().Get("/slow", [ms](const httplib::Request&, httplib::Response& res) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  server.server().Get("/slow", [&server, ms](const httplib::Request&, httplib::Response& res) {
+    server.holdUntilStopped(std::chrono::milliseconds(ms));
     res.set_content("done", "text/plain");
   });
   server.start();
