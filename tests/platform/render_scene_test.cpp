@@ -157,6 +157,45 @@ TEST_F(RenderTest, ImagesStretchFlipAndTakeTheTint) {
   expectNear(at(215, 50), kRed);
 }
 
+// Opaque pictures are copied without blending: they must cover their box exactly, and still
+// blend once faded; translucent pixels blend at full alpha.
+TEST_F(RenderTest, OpaquePicturesCoverAndTranslucentOnesStillBlend) {
+  fill({0, 0, 1, 1});
+  writePicture("images/solid.png", 20, 20, kRed, kWhite);
+  writePicture("images/glass.png", 20, 20, kRed, {255, 0, 0, 128});
+  const auto add = [&](const std::string& file, double x, double y, double alpha,
+                       double scale = 1) {
+    auto img = root_->insert(Image::create(file, BaseFolder::Resource, 40, 40));
+    img->setPosition(x, y);
+    img->setAlpha(alpha);
+    img->setXScale(scale);
+  };
+  add("images/solid.png", 50, 100, 1);
+  add("images/solid.png", 150, 100, 0.5);
+  add("images/glass.png", 250, 100, 1);
+  add("images/solid.png", 160, 200, 1, 1.5);  // stretched from the loaded texture
+  render();
+  const Rgba kPurple{128, 0, 127, 255};
+  struct Probe {
+    double x, y;
+    Rgba want;
+  };
+  const Probe probes[] = {
+      {31, 100, kRed},     {68, 100, kWhite},
+      {40, 81, kRed},      {60, 118, kWhite},
+      {29, 100, kBlue},    {71, 100, kBlue},
+      {50, 79, kBlue},     {50, 121, kBlue},
+      {140, 100, kPurple}, {160, 100, {128, 128, 255, 255}},
+      {240, 100, kRed},    {260, 100, kPurple},
+      {135, 200, kRed},    {185, 200, kWhite},
+      {128, 200, kBlue},   {192, 200, kBlue},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y);
+    expectNear(at(p.x, p.y), p.want);
+  }
+}
+
 TEST_F(RenderTest, MissingPictureDrawsNothingAndSaysSoOnce) {
   root_->insert(Image::create("images/none.png", BaseFolder::Resource, 50, 50))
       ->setPosition(100, 100);

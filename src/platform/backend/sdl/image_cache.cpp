@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
 #include <system_error>
 
 #include "platform/runtime/log.hpp"
@@ -26,9 +27,18 @@ FileStamp stampOf(const std::filesystem::path& path) {
   return s;
 }
 
-}  // namespace
-
-namespace {
+// Every pixel of an ARGB8888 surface at full alpha.
+bool allOpaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    for (int x = 0; x < surface.w; ++x) {
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, row + 4 * x, 4);
+      if ((pixel >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
 
 // Frames a sized copy may go undrawn before it is released.
 constexpr std::uint64_t kKeepFrames = 120;
@@ -55,29 +65,30 @@ ImageCache::Entry& ImageCache::entryFor(const std::string& file, BaseFolder fold
   return e;
 }
 
-SDL_Texture* ImageCache::get(const std::string& file, BaseFolder folder) {
-  return entryFor(file, folder).texture.get();
+Picture ImageCache::get(const std::string& file, BaseFolder folder) {
+  const Entry& e = entryFor(file, folder);
+  return {e.texture.get(), e.opaque};
 }
 
-SDL_Texture* ImageCache::getSized(const std::string& file, BaseFolder folder, int width,
-                                  int height) {
+Picture ImageCache::getSized(const std::string& file, BaseFolder folder, int width, int height) {
   Entry& e = entryFor(file, folder);
+  const Picture whole{e.texture.get(), e.opaque};
   if (!e.source || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
       (width == e.source->w && height == e.source->h)) {
-    return e.texture.get();
+    return whole;
   }
   Sized& sized = e.sized[{width, height}];
   if (!sized.texture) {
     SurfacePtr scaled(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, e.source->format->format));
     if (!scaled || SDL_SoftStretchLinear(e.source.get(), nullptr, scaled.get(), nullptr) != 0) {
-      return e.texture.get();
+      return whole;
     }
     sized.texture = makeTexture(scaled.get());
-    if (!sized.texture) return e.texture.get();
+    if (!sized.texture) return whole;
   }
   sized.lastFrame = frame_;
-  return sized.texture.get();
+  return {sized.texture.get(), e.opaque};
 }
 
 void ImageCache::endFrame() {
@@ -105,20 +116,29 @@ void ImageCache::load(Entry& e, const std::string& file, BaseFolder folder) {
   e.texture.reset();
   e.source.reset();
   e.sized.clear();
+  e.opaque = false;
   const auto path = files_.pathFor(file, folder);
   const FileStamp stamp = path ? stampOf(*path) : FileStamp{};
   e.written = stamp.written;
   e.bytes = stamp.bytes;
   SurfacePtr surface(path && stamp.exists ? IMG_Load(path->c_str()) : nullptr);
-  if (surface) e.texture = makeTexture(surface.get());
+  // The software renderer copies a picture of its own pixel format without blending fastest.
+  if (surface && keepSizes_)
+    e.source.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (e.source) {
+    e.texture = makeTexture(e.source.get());
+    e.opaque = allOpaque(*e.source);
+  } else if (surface) {
+    e.texture = makeTexture(surface.get());
+  }
   if (!e.texture) {
+    e.source.reset();
+    e.opaque = false;
     if (!e.reported) logLine("image: cannot load " + file);
     e.reported = true;
     return;
   }
   e.reported = false;
-  if (keepSizes_)
-    e.source.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 std::optional<ImageSize> SdlImageProbe::probe(const std::string& file, BaseFolder folder) const {

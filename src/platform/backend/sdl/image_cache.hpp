@@ -23,17 +23,22 @@ namespace glyphtale::platform {
 //
 // With `keepSizes`, for a renderer that scales slowly (the software one), pictures shown at rest
 // also get a texture of exactly their size on screen, made once with a smooth filter, so that
-// drawing them is a plain copy.
+// drawing them is a plain copy. Pictures without a single translucent pixel are marked opaque
+// there, so that they can be copied without blending.
+struct Picture {
+  SDL_Texture* texture = nullptr;  // null when the file does not load
+  bool opaque = false;
+};
+
 class ImageCache {
  public:
   ImageCache(SDL_Renderer* renderer, const Files& files, bool keepSizes = false)
       : renderer_(renderer), files_(files), keepSizes_(keepSizes) {}
 
-  // nullptr when the file does not load.
-  SDL_Texture* get(const std::string& file, BaseFolder folder);
+  Picture get(const std::string& file, BaseFolder folder);
   // The picture at exactly width x height pixels (as loaded when not keeping sizes, or when it
-  // has that size already); nullptr when the file does not load.
-  SDL_Texture* getSized(const std::string& file, BaseFolder folder, int width, int height);
+  // has that size already).
+  Picture getSized(const std::string& file, BaseFolder folder, int width, int height);
   void endFrame();
 
   std::size_t texturesCreated() const { return created_; }
@@ -50,6 +55,7 @@ class ImageCache {
     std::filesystem::file_time_type written{};
     std::uintmax_t bytes = 0;
     std::uint64_t checkedFrame = 0;
+    bool opaque = false;
     bool reported = false;
   };
 

@@ -228,8 +228,11 @@ void SceneRenderer::strokeOutline(const std::vector<Point>& outline, double widt
 }
 
 void SceneRenderer::drawTexture(SDL_Texture* texture, double width, double height, const Affine& m,
-                                SDL_Color tint) {
-  if (axisAligned(m)) {
+                                SDL_Color tint, bool opaque) {
+  const bool upright = axisAligned(m);
+  SDL_SetTextureBlendMode(
+      texture, opaque && upright && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (upright) {
     const Bounds out = m.applyBox(Bounds::of(0, 0, width, height));
     const SDL_FRect dst{static_cast<float>(out.xMin), static_cast<float>(out.yMin),
                         static_cast<float>(out.width()), static_cast<float>(out.height())};
@@ -238,8 +241,13 @@ void SceneRenderer::drawTexture(SDL_Texture* texture, double width, double heigh
     if (m.d < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // The software renderer's turning path is far slower than its plain copy.
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
     return;
   }
   const SDL_Vertex quad[4] = {
@@ -253,17 +261,18 @@ void SceneRenderer::drawImage(const Image& image, const Affine& m, double alpha)
   const Bounds box = image.localBox();
   if (offScreen(box, m)) return;
   // At rest (nothing scales it but the screen), a copy of exactly its size on screen.
-  SDL_Texture* texture = nullptr;
+  Picture picture;
   if (axisAligned(m) && std::abs(std::abs(m.a) - output_.a) < 1e-9 &&
       std::abs(std::abs(m.d) - output_.d) < 1e-9) {
-    texture = images_.getSized(image.file(), image.baseFolder(),
+    picture = images_.getSized(image.file(), image.baseFolder(),
                                static_cast<int>(std::lround(std::abs(m.a) * box.width())),
                                static_cast<int>(std::lround(std::abs(m.d) * box.height())));
   } else {
-    texture = images_.get(image.file(), image.baseFolder());
+    picture = images_.get(image.file(), image.baseFolder());
   }
-  if (texture == nullptr) return;
-  drawTexture(texture, box.width(), box.height(), m, colorOf(image.fillColor(), alpha));
+  if (picture.texture == nullptr) return;
+  drawTexture(picture.texture, box.width(), box.height(), m, colorOf(image.fillColor(), alpha),
+              picture.opaque);
 }
 
 void SceneRenderer::drawText(const Text& text, const Affine& m, double alpha) {

@@ -45,8 +45,9 @@ class SceneRenderer {
   void drawShape(const DisplayObject& object, const Affine& m, double alpha);
   void drawImage(const Image& image, const Affine& m, double alpha);
   void drawText(const Text& text, const Affine& m, double alpha);
+  // An opaque texture drawn at full alpha and not turned is copied without blending.
   void drawTexture(SDL_Texture* texture, double width, double height, const Affine& m,
-                   SDL_Color tint);
+                   SDL_Color tint, bool opaque = false);
   void fillConvex(const std::vector<Point>& outline, const Affine& m, SDL_Color color);
   void strokeOutline(const std::vector<Point>& outline, double width, const Affine& m,
                      SDL_Color color);
