@@ -1,6 +1,5 @@
 // A screen of the shared UI helpers, to see and press them: in a window, or headless with a
 // script for screenshots (tools/helpers_screens).
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +17,7 @@
 #include "foundation/status_toast.hpp"
 #include "foundation/text_layout.hpp"
 #include "foundation/touch_blockers.hpp"
-#include "platform/backend/headless/headless_run.hpp"
-#include "platform/backend/run_options.hpp"
-#include "platform/backend/sdl/window_run.hpp"
+#include "platform/backend/run_program.hpp"
 #include "platform/display/image.hpp"
 #include "platform/widgets/scroll_view.hpp"
 
@@ -168,16 +165,7 @@ class HelpersDemo : public platform::Scene {
 }  // namespace glyphtale
 
 int main(int argc, char** argv) {
-  using namespace glyphtale::platform;
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  std::string error;
-  const auto options = parseCommandLine(args, &error);
-  if (!options) {
-    std::fprintf(stderr, "glyphtale_helpers_demo: %s\n%s", error.c_str(), usage().c_str());
-    return 2;
-  }
-  const SceneFactory scene = [](Engine& engine) {
+  return glyphtale::platform::runProgram("glyphtale_helpers_demo", argc, argv, [](auto& engine) {
     return std::make_unique<glyphtale::HelpersDemo>(engine);
-  };
-  return options->headless ? runHeadless(*options, scene) : runWindow(*options, scene);
+  });
 }
