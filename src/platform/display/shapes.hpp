@@ -3,31 +3,20 @@
 #include <memory>
 
 #include "platform/display/display_object.hpp"
+#include "platform/display/sized_object.hpp"
 
 namespace glyphtale::platform {
 
 // A filled (and optionally stroked) rectangle, anchored at its centre.
-class Rect : public DisplayObject {
+class Rect : public SizedObject {
  public:
   Rect(double width, double height) : Rect(DisplayKind::Rect, width, height) {}
   static std::shared_ptr<Rect> create(double width, double height) {
     return std::make_shared<Rect>(width, height);
   }
 
-  double width() const override { return width_; }
-  double height() const override { return height_; }
-  void setWidth(double w) override { width_ = w; }
-  void setHeight(double h) override { height_ = h; }
-  bool hasOwnSize() const override { return true; }
-  Bounds localBox() const override { return Bounds::of(0.0, 0.0, width_, height_); }
-
  protected:
-  Rect(DisplayKind kind, double width, double height)
-      : DisplayObject(kind, true), width_(width), height_(height) {}
-
- private:
-  double width_;
-  double height_;
+  Rect(DisplayKind kind, double width, double height) : SizedObject(kind, width, height) {}
 };
 
 // A rectangle with rounded corners.
