@@ -39,6 +39,11 @@ TEST(ShellTour, WalksFromTheMenuThroughTheSettingsToTheCompletionScreenAndBack) 
   for (const char* shot : {"shell-main-menu.png", "shell-settings.png", "shell-settings-fr.png",
                            "shell-completed.png", "shell-main-menu-fr.png"}) {
     EXPECT_GT(std::filesystem::file_size(temp.path() / shot), 10'000u) << shot;
+    // Kept for comparing the screens of two builds pixel for pixel.
+    if (const char* keep = std::getenv("GLYPHTALE_KEEP_SCREENS")) {
+      std::filesystem::copy_file(temp.path() / shot, std::filesystem::path(keep) / shot,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
   }
   // Back on a French main menu whose Play button shows the position past the end.
   const std::string tour = platform::readWholeFile(temp.path() / "tour.json").value_or("");
