@@ -76,7 +76,7 @@ class GameRun {
 
   // The screen of the saved position slides in anew.
   void again() {
-    app_->options.nextQuestion();
+    app_->game->mg->cat->nextQuestion();
     elapsed_ = 0.0;
   }
   void step() {

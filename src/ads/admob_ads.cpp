@@ -9,23 +9,16 @@ AdmobAds::AdmobAds(AdmobAdsContext context)
     : context_(std::move(context)),
       bannerLine_(context_.metrics->screenHeight -
                   (context_.metrics->isAndroid ? kAndroidBannerLift : 0.0)) {
-  Options& options = *context_.options;
-  options.canShowInterstitialOnResume = true;
-  options.timeWeshouldWaitBeforeShowInterstitialOnResume = 30'000.0;
-  const std::weak_ptr<int> alive = alive_;
-  options.reShowAd = [this, alive] {
-    if (alive.expired()) return;
-    toAdmob().show("banner",
-                   {.x = 0.0, .y = bannerLine_, .appId = context_.options->newAdmobBannerID});
-  };
-  options.adListener = [this, alive](const platform::AdsEvent& event) {
-    if (!alive.expired()) adListener(event);
-  };
 }
 
 AdmobAds::~AdmobAds() {
   suspensionBound_.cancel();
-  context_.options->shouldWaitBeforeShowInterstitialOnResumeTimer.cancel();
+  shouldWaitBeforeShowInterstitialOnResumeTimer_.cancel();
+}
+
+void AdmobAds::reShowAd() {
+  toAdmob().show("banner",
+                 {.x = 0.0, .y = bannerLine_, .appId = context_.options->newAdmobBannerID});
 }
 
 std::function<void()> AdmobAds::whileAlive(std::function<void(AdmobAds&)> callback) {
@@ -40,15 +33,16 @@ platform::AdsService& AdmobAds::toAdmob() const {
 }
 
 void AdmobAds::loadAds() {
-  Options& options = *context_.options;
-  context_.ads->init(kProvider, options.newAdmobID, options.adListener);
-  options.adsHaveBeenStarted = true;
+  context_.ads->init(kProvider, context_.options->newAdmobID,
+                     [this, alive = std::weak_ptr<int>(alive_)](const platform::AdsEvent& event) {
+                       if (!alive.expired()) adListener(event);
+                     });
+  adsHaveBeenStarted_ = true;
 }
 
 void AdmobAds::showAds() {
-  const Options& options = *context_.options;
-  if (!options.adsHaveBeenStarted) return;
-  if (options.reShowAd) options.reShowAd();
+  if (!adsHaveBeenStarted_) return;
+  reShowAd();
   if (const auto plate = context_.adPlate ? context_.adPlate() : nullptr) plate->animateIn();
 }
 
@@ -71,20 +65,19 @@ void AdmobAds::showInterstitial() {
 }
 
 void AdmobAds::showInterstitialOnResume() {
-  Options& options = *context_.options;
-  if (!options.canShowInterstitialOnResume) return;
-  options.isSuspensionAds = true;
+  const Options& options = *context_.options;
+  if (!canShowInterstitialOnResume_) return;
+  isSuspensionAds_ = true;
   toAdmob().show("interstitial",
                  {.x = 0.0, .y = 0.0, .appId = options.newAdmobInterstitialOnStartID});
-  options.canShowInterstitialOnResume = false;
-  options.shouldWaitBeforeShowInterstitialOnResumeTimer = context_.timers->after(
-      options.timeWeshouldWaitBeforeShowInterstitialOnResume, whileAlive([](AdmobAds& self) {
-        self.context_.options->canShowInterstitialOnResume = true;
-      }));
+  canShowInterstitialOnResume_ = false;
+  shouldWaitBeforeShowInterstitialOnResumeTimer_ = context_.timers->after(
+      options.timeWeshouldWaitBeforeShowInterstitialOnResume,
+      whileAlive([](AdmobAds& self) { self.canShowInterstitialOnResume_ = true; }));
   // An ad that never shows must not switch the resume actions off for the rest of the run.
   suspensionBound_.cancel();
   suspensionBound_ = context_.timers->after(kSuspensionBoundMs, whileAlive([](AdmobAds& self) {
-                                              self.context_.options->isSuspensionAds.reset();
+                                              self.isSuspensionAds_ = false;
                                             }));
 }
 
@@ -92,7 +85,7 @@ void AdmobAds::adListener(const platform::AdsEvent& event) {
   if (event.type == "interstitial" && event.phase == "shown") {
     suspensionBound_.cancel();
     context_.timers->after(kSuspensionAfterShownMs, whileAlive([](AdmobAds& self) {
-                             self.context_.options->isSuspensionAds.reset();
+                             self.isSuspensionAds_ = false;
                            }));
     showAds();
     return;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/ad_plate.hpp"
+#include "ads/resume_interstitial.hpp"
 #include "foundation/console.hpp"
 #include "foundation/options.hpp"
 #include "foundation/screen_metrics.hpp"
@@ -17,7 +18,7 @@ namespace glyphtale {
 struct AdmobAdsContext {
   platform::AdsService* ads = nullptr;
   platform::Timers* timers = nullptr;
-  Options* options = nullptr;
+  const Options* options = nullptr;
   const ScreenMetrics* metrics = nullptr;
   const Console* console = nullptr;
   std::function<std::shared_ptr<AdPlate>()> adPlate{};
@@ -26,7 +27,7 @@ struct AdmobAdsContext {
 // The game's link to the "admob" provider: the banner with its plate, the interstitials after
 // wins, and the interstitial on return with its 30 s gate. Every request goes to "admob", which
 // is made the current provider first (the rewarded video makes another one current).
-class AdmobAds {
+class AdmobAds : public ResumeInterstitial {
  public:
   static constexpr const char* kProvider = "admob";
   // After an interstitial is reported shown, the resume actions wait this long.
@@ -38,7 +39,7 @@ class AdmobAds {
   static constexpr double kAndroidBannerLift = 44.0;
 
   explicit AdmobAds(AdmobAdsContext context);
-  ~AdmobAds();
+  ~AdmobAds() override;
   AdmobAds(const AdmobAds&) = delete;
   AdmobAds& operator=(const AdmobAds&) = delete;
 
@@ -51,20 +52,29 @@ class AdmobAds {
   // Only when one has loaded.
   void showInterstitial();
   // At most once per 30 s; does not ask whether one has loaded.
-  void showInterstitialOnResume();
+  void showInterstitialOnResume() override;
   // The listener given to the ads service.
   void adListener(const platform::AdsEvent& event);
 
   double bannerLine() const { return bannerLine_; }
+  bool adsHaveBeenStarted() const { return adsHaveBeenStarted_; }
+  // True while the interstitial on return is up: the resume actions are skipped.
+  bool isSuspensionAds() const override { return isSuspensionAds_; }
+  bool canShowInterstitialOnResume() const { return canShowInterstitialOnResume_; }
 
  private:
   platform::AdsService& toAdmob() const;
+  void reShowAd();
   // Runs the callback only while this module exists.
   std::function<void()> whileAlive(std::function<void(AdmobAds&)> callback);
 
   AdmobAdsContext context_;
   double bannerLine_;
   platform::TimerHandle suspensionBound_{};
+  platform::TimerHandle shouldWaitBeforeShowInterstitialOnResumeTimer_{};
+  bool adsHaveBeenStarted_ = false;
+  bool isSuspensionAds_ = false;
+  bool canShowInterstitialOnResume_ = true;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -51,13 +51,12 @@ void BonusCoins::accept(const json& document) {
   if (const json* resets = platform::getArray(document, "resetBonusActions")) {
     for (const std::string& name : stringItems(*resets)) context_.db->lock("bonus_" + name);
   }
-  Options& options = *context_.options;
   if (platform::getBool(document, "dontUpdateIconInfo").value_or(false)) {
-    options.bonusActionsAvailable.reset();
+    bonusActionsAvailable_.reset();
   } else if (const auto icon = platform::getInt(document, "iconInfo", 0, kMaxBadgeNumber)) {
-    options.bonusActionsAvailable = static_cast<int>(*icon);
+    bonusActionsAvailable_ = static_cast<int>(*icon);
   } else {
-    options.bonusActionsAvailable = openActions(document);
+    bonusActionsAvailable_ = openActions(document);
   }
 }
 

@@ -15,7 +15,7 @@ namespace glyphtale {
 struct BonusCoinsContext {
   RemoteDocumentContext document{};
   SaveStore* db = nullptr;
-  Options* options = nullptr;
+  const Options* options = nullptr;
   const Texts* lang = nullptr;
 };
 
@@ -39,6 +39,9 @@ class BonusCoins {
   // The live document; an empty object until the first install.
   const nlohmann::json& bonusCoinsOnline() const { return bonusCoinsOnline_; }
   RemoteDocument& document() { return document_; }
+  // The badge number of the free-hints button; unset: no badge.
+  std::optional<int> bonusActionsAvailable() const { return bonusActionsAvailable_; }
+  void setBonusActionsAvailable(std::optional<int> count) { bonusActionsAvailable_ = count; }
 
  private:
   void accept(const nlohmann::json& document);
@@ -49,6 +52,7 @@ class BonusCoins {
   nlohmann::json bonusCoinsOnline_ = nlohmann::json::object();
   RemoteDocument document_;
   std::optional<platform::SystemListenerId> resumeListener_{};
+  std::optional<int> bonusActionsAvailable_{};
 };
 
 }  // namespace glyphtale

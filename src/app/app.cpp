@@ -16,6 +16,7 @@
 #include "foundation/text_tables.hpp"
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/puzzle/question_group.hpp"
 #include "game/script/game_script.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_desktop.hpp"
@@ -96,7 +97,8 @@ App::App(AppConfig config)
       metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),
-      lang(builtInTextTables(), propertyBag, console) {
+      lang(builtInTextTables(), propertyBag, console),
+      options(options_) {
   try {
     // A host drives its own audio.
     if (ownAudio_) audioPoller_ = runtime.addPoller([this](double) { audio.update(); });
@@ -123,7 +125,8 @@ void App::releaseRuntime() {
 }
 
 void App::runOptionsModule() {
-  fillOptions(options, config_.build, metrics.isAndroid, config_.settings, config_.environment);
+  fillOptions(options_, config_.build, metrics.isAndroid, config_.settings, config_.environment);
+  if (config_.adjustOptions) config_.adjustOptions(options_);
   startAnalytics();
   // The desktop has no audio-session properties: the game's sounds mix with other apps' audio
   // as they are.
@@ -132,6 +135,40 @@ void App::runOptionsModule() {
   analytics->start(options.analyticsID);
   toast = std::make_unique<RewardToast>(runtime, lang, options, metrics);
   loadModules(*this);
+  gameContext_ = std::make_unique<GameContext>(GameContext{.runtime = runtime,
+                                                           .alerts = alerts,
+                                                           .deviceState = deviceState,
+                                                           .urls = urls,
+                                                           .gameAnalytics = gameAnalytics.get(),
+                                                           .ads = ads.get(),
+                                                           .device = config_.device,
+                                                           .options = options,
+                                                           .metrics = metrics,
+                                                           .lang = lang,
+                                                           .propertyBag = propertyBag,
+                                                           .console = console,
+                                                           .ui = ui,
+                                                           .layers = layers,
+                                                           .contentHost = config_.settings.contentHost,
+                                                           .socialHost = config_.settings.socialHost,
+                                                           .sound = sound.get(),
+                                                           .events = events.get(),
+                                                           .jsonFiles = jsonFiles.get(),
+                                                           .touch = touch.get(),
+                                                           .loader = loader.get(),
+                                                           .statusToast = statusToast.get(),
+                                                           .language = language.get(),
+                                                           .db = db.get(),
+                                                           .bonusCoins = bonusCoins.get(),
+                                                           .state = gameState,
+                                                           .calls = calls,
+                                                           .banner = banner});
+  gameContext_->newQuestionGroup = [&ctx = *gameContext_](const QuestionGroupSettings& settings,
+                                                          std::function<void()> nextQuestion) {
+    auto screen = newQuestionGroup(ctx, settings);
+    screen->nextQuestion = std::move(nextQuestion);
+    return screen;
+  };
   startUpCalls();
 }
 
@@ -165,6 +202,12 @@ void App::startAnalytics() {
                                              },
                                              {.iterations = 0});
   }
+}
+
+void startGame(App& app) {
+  app.game = std::make_unique<GameScript>(app.gameContext());
+  app.gameContext().game = app.game.get();
+  app.game->start();
 }
 
 void App::showPurchasePopup(std::string_view type, std::optional<int> amount) {

@@ -12,8 +12,10 @@
 #include "foundation/screen_metrics.hpp"
 #include "foundation/texts.hpp"
 #include "foundation/ui_context.hpp"
+#include "ads/banner_ads.hpp"
+#include "game/game_context.hpp"
+#include "game/game_state.hpp"
 #include "game/module_calls.hpp"
-#include "game/progression/question_settings.hpp"
 #include "game/script/game_layers.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/native/alerts.hpp"
@@ -22,8 +24,6 @@
 
 namespace glyphtale {
 
-class AdPlate;
-class AdmobAds;
 class BonusCoins;
 class GameScript;
 class JsonFiles;
@@ -36,10 +36,12 @@ class StatusToast;
 class TouchBlocker;
 class UsageEvents;
 
-// The context of one run of the game: the runtime, the shared records and one object per
-// module. Constructing it runs the start-up of the foundation in order: the include step (screen
-// metrics, preferences, texts and language) and the options module (settings, analytics,
-// console, and the modules of the load table).
+// The composition root of one run of the game: it owns the runtime, the settings and one object
+// per module, and wires them together. Constructing it runs the start-up of the foundation in
+// order: the include step (screen metrics, preferences, texts and language) and the options
+// module (settings, analytics, console, and the modules of the load table). Only the program's
+// entry and the tests use it; the modules get what they use through their constructors or the
+// game's context.
 class App {
   // First, so that everything below can be built from them.
   AppConfig config_;
@@ -77,7 +79,13 @@ class App {
   ScreenMetrics metrics;
   PropertyBag propertyBag;
   Texts lang;
-  Options options;
+
+ private:
+  Options options_;
+
+ public:
+  // Filled once by the options module; read-only from then on.
+  const Options& options;
   std::unique_ptr<RewardToast> toast;
 
   // Modules of the load table.
@@ -94,16 +102,18 @@ class App {
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
 
-  // The banner plate and the banner and interstitial module, started by the game's start-up
-  // (startBannerAds); unset until then.
-  std::shared_ptr<AdPlate> adPlate;
-  std::unique_ptr<AdmobAds> admob;
-
-  // The puzzle screen's builder, set by its module; while it is unset the category container
-  // shows nothing in its place.
-  NewQuestionGroup newQuestionGroup;
-  // The slots of modules that are not built yet.
+  // Started by the game's start-up (startBannerAds).
+  BannerAds banner;
+  // The game's run state, and the modules installed for it.
+  GameState gameState;
   ModuleCalls calls;
+  // What the game's screens and modules work with; built once the load table has run.
+  GameContext& gameContext() { return *gameContext_; }
+
+ private:
+  std::unique_ptr<GameContext> gameContext_;
+
+ public:
   // The game script, from its steps after the include step on (startGame); last, so that it goes
   // first.
   std::unique_ptr<GameScript> game;
@@ -129,5 +139,8 @@ class App {
 
 // Loads every module of the load table into the app, in the table's order.
 void loadModules(App& app);
+
+// Builds the game script into the app (`app.game`) and runs its start-up.
+void startGame(App& app);
 
 }  // namespace glyphtale

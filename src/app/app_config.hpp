@@ -3,11 +3,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/device_profile.hpp"
+#include "foundation/device_profile.hpp"
 #include "foundation/build_kind.hpp"
 #include "foundation/build_settings.hpp"
 #include "foundation/console.hpp"
 #include "foundation/fill_options.hpp"
+#include "foundation/options.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_device.hpp"
 #include "platform/native/alerts.hpp"
@@ -51,6 +52,8 @@ struct AppConfig {
   platform::DesktopAdsSettings desktopAds{};
   // What plays the App's own sounds; unset: a silent recorder on the run's clock.
   std::function<std::shared_ptr<platform::AudioDevice>(const platform::Clock&)> audioDevice{};
+  // Changes the filled settings before any module reads them (tools and tests).
+  std::function<void(Options&)> adjustOptions{};
   // How often the analytics services send what they have batched.
   double analyticsFlushMs = 30'000.0;
 };

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/device_profile.hpp"
+#include "foundation/device_profile.hpp"
 #include "foundation/build_kind.hpp"
 #include "platform/backend/engine.hpp"
 

@@ -104,7 +104,6 @@ void fillOptions(Options& options, BuildKind build, bool isAndroid, const BuildS
   options.testDb = !options.releaseBuild;
   options.doesSuspend = true;
   options.showInterstitialOnQuestionNo = 4;
-  options.currentQuestionShownAmount = 0;
   options.tovraneID = options.releaseBuild ? "t71" : (isAndroid ? "t47" : "t33");
   setLinks(options, isAndroid, settings);
   setIdentifiers(options, isAndroid, settings, environment);

@@ -60,7 +60,7 @@ void LanguageButton::showFlag() {
 }
 
 bool LanguageButton::onButtonTouch(platform::TouchEvent& event) {
-  if (owner_.ui_.options->disableButtons) return false;
+  if (owner_.disableButtons) return false;
   btn->setY(event.phase == TouchPhase::Began ? restY_ + kPressDepth : restY_);
   if (event.phase == TouchPhase::Ended) open();
   return true;
@@ -149,7 +149,7 @@ void LanguageButton::changer(const std::string& code) {
   owner.events_.trackEvent("language changed to " + owner.lang_.language(), "language");
   // Copies, so that a hook that replaces or clears a hook does not pull it from under the call.
   if (const auto extra = owner.onLanguageTouchExtraFunction) extra();
-  if (const auto more = owner.ui_.options->ma_changeLang) more();
+  if (const auto more = owner.ma_changeLang) more();
   const auto hooks = owner.languageChangeFunctions;
   for (const auto& [name, hook] : hooks) {
     if (hook) hook();

@@ -71,6 +71,10 @@ class LanguageMenu {
   // Named hooks, run in no set order after every pick; a hook may change this table.
   std::map<std::string, std::function<void()>> languageChangeFunctions;
   std::function<void()> onLanguageTouchExtraFunction{};
+  // Run after every pick, before the named hooks, once the more-apps list registers it.
+  std::function<void()> ma_changeLang{};
+  // While true the language button ignores touches.
+  bool disableButtons = false;
 
  private:
   friend class LanguageButton;

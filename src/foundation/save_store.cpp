@@ -16,8 +16,7 @@ constexpr std::string_view kNote =
     "Hello there! This is where Glyphtale keeps your progress. The numbers are scrambled on "
     "purpose, so editing them will only reset them. Have fun playing!";
 
-platform::Box openStoreBox(const platform::Files& files, Options& options) {
-  options.dbName = "snd";
+platform::Box openStoreBox(const platform::Files& files, const Options& options) {
   auto box = platform::Box::open(files, options.dbName);
   // The name is the app's own constant, so what fails is the documents folder: without one
   // there is nowhere to keep progress, and the start-up stops.
@@ -31,7 +30,7 @@ int toInt(std::int64_t value) {
 
 }  // namespace
 
-SaveStore::SaveStore(const platform::Files& files, Options& options, const Texts& lang,
+SaveStore::SaveStore(const platform::Files& files, const Options& options, const Texts& lang,
                      platform::Random& random, const UsageEvents& events,
                      PurchasePopup showPurchasePopup, double nowSeconds)
     : options_(&options),
@@ -45,6 +44,9 @@ SaveStore::SaveStore(const platform::Files& files, Options& options, const Texts
   // with all of them rather than once for each.
   initializeDb(nowSeconds);
   box_.enableAutomaticSaving();
+  getCoins();
+  getBombs();
+  getReveals();
 }
 
 std::string SaveStore::hideNum(std::int64_t number) {
@@ -92,33 +94,33 @@ int SaveStore::readCount(std::string_view name) {
 
 void SaveStore::changeCoins(int delta, bool silent) {
   if (const auto key = keyFor("coins", false)) changeNum(*key, delta);
-  options_->coinsAmount = getCoins();
+  getCoins();
   if (delta > 0 && !silent && showPurchasePopup_) showPurchasePopup_("coins", delta);
-  if (options_->setCoins) options_->setCoins();
+  countListeners_.call(HintCount::Coins, coinsAmount_);
 }
 
 void SaveStore::changeBombs(int delta, bool silent) {
   if (const auto key = keyFor("bombs", false)) changeNum(*key, delta);
   if (delta > 0 && !silent && showPurchasePopup_) showPurchasePopup_("bomb", delta);
-  options_->bombsAmount = getBombs();
-  if (options_->setBombs) options_->setBombs();
+  getBombs();
+  countListeners_.call(HintCount::Bombs, bombsAmount_);
 }
 
 void SaveStore::changeReveals(int delta, bool silent) {
   if (const auto key = keyFor("reveals", false)) changeNum(*key, delta);
   if (delta > 0 && !silent && showPurchasePopup_) showPurchasePopup_("reveal", delta);
-  options_->revealAmount = getReveals();
-  if (options_->setReveals) options_->setReveals();
+  getReveals();
+  countListeners_.call(HintCount::Reveals, revealAmount_);
 }
 
 int SaveStore::getCoins() {
-  return readCount("coins");
+  return coinsAmount_ = readCount("coins");
 }
 int SaveStore::getBombs() {
-  return readCount("bombs");
+  return bombsAmount_ = readCount("bombs");
 }
 int SaveStore::getReveals() {
-  return readCount("reveals");
+  return revealAmount_ = readCount("reveals");
 }
 
 int SaveStore::readPosition(std::string_view name, bool perLanguage) {

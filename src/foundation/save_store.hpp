@@ -10,6 +10,7 @@
 #include "foundation/options.hpp"
 #include "foundation/texts.hpp"
 #include "foundation/usage_events.hpp"
+#include "platform/runtime/listener_list.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/storage/box.hpp"
 
@@ -18,6 +19,10 @@ namespace glyphtale {
 // Shows a reward: the item type and, when known, the amount.
 using PurchasePopup = std::function<void(std::string_view type, std::optional<int> amount)>;
 
+// The hint counts the save store keeps.
+enum class HintCount { Coins, Bombs, Reveals };
+using CountListener = std::function<void(HintCount kind, int count)>;
+
 // The save store `db`: the player's progress in the box "snd", under hidden keys, with counts
 // and positions as hidden numbers and flags as tokens. Counts never go below 0; positions read
 // at least 1.
@@ -25,7 +30,7 @@ class SaveStore {
  public:
   // Opens the box (cleared in test builds), switches on automatic saving and stores the start
   // values on the first start.
-  SaveStore(const platform::Files& files, Options& options, const Texts& lang,
+  SaveStore(const platform::Files& files, const Options& options, const Texts& lang,
             platform::Random& random, const UsageEvents& events, PurchasePopup showPurchasePopup,
             double nowSeconds);
 
@@ -51,9 +56,21 @@ class SaveStore {
   void changeCoins(int delta, bool silent = false);
   void changeBombs(int delta, bool silent = false);
   void changeReveals(int delta, bool silent = false);
+  // Each read also becomes the count last read.
   int getCoins();
   int getBombs();
   int getReveals();
+  // The counts as last read or changed.
+  int coinsAmount() const { return coinsAmount_; }
+  int bombsAmount() const { return bombsAmount_; }
+  int revealAmount() const { return revealAmount_; }
+  // Told after every change of a count, with the new count.
+  platform::ListenerList<void(HintCount, int)>::Id addCountListener(CountListener listener) {
+    return countListeners_.add(std::move(listener));
+  }
+  void removeCountListener(platform::ListenerList<void(HintCount, int)>::Id id) {
+    countListeners_.remove(id);
+  }
 
   int getScore(std::string_view category = "arcade");
   int getCompletedScore(std::string_view category = "arcade");
@@ -81,12 +98,16 @@ class SaveStore {
   int readPosition(std::string_view name, bool perLanguage);
   void updatePosition(std::string_view name, bool perLanguage, int value, bool force);
 
-  Options* options_;
+  const Options* options_;
   const Texts* lang_;
   platform::Random* random_;
   const UsageEvents* events_;
   PurchasePopup showPurchasePopup_;
   platform::Box box_;
+  int coinsAmount_ = 0;
+  int bombsAmount_ = 0;
+  int revealAmount_ = 0;
+  platform::ListenerList<void(HintCount, int)> countListeners_;
   // Stored texts already reported as tampered.
   std::set<std::string, std::less<>> reportedTampered_;
 };

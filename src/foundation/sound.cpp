@@ -64,7 +64,7 @@ void Sound::cancelSounds(const std::set<int>& keep) {
 // The switch is read now: a sound asked for while it is off is never scheduled, and one that
 // was scheduled plays even if the switch goes off meanwhile.
 void Sound::play(const std::string& file, const FxSettings& settings) {
-  if (options_.soundStatus == false) return;
+  if (soundStatus_ == false) return;
   if (!audio_.load(file)) return;
   auto start = [this, file, loops = settings.loops, channel = settings.channel,
                 onComplete = settings.onComplete] {

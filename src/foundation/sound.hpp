@@ -30,7 +30,7 @@ struct MusicSettings {
 };
 
 // The game's sound effects by name ("sound/" + name + ".mp3"), under the player's sound switch
-// (`soundStatus` of `options`), which is read when a sound is asked for.
+// (`soundStatus`), which is read when a sound is asked for.
 class Sound {
  public:
   static constexpr int kMusicChannel = 13;
@@ -53,6 +53,10 @@ class Sound {
   // Stops every channel but those in `keep`.
   void cancelSounds(const std::set<int>& keep = {});
 
+  // The sound switch: only false silences; unset until a sound toggle reads the preference.
+  std::optional<bool> soundStatus() const { return soundStatus_; }
+  void setSoundStatus(std::optional<bool> on) { soundStatus_ = on; }
+
  private:
   void play(const std::string& file, const FxSettings& settings);
 
@@ -62,6 +66,7 @@ class Sound {
   // Delayed plays and the random-sound timer refer to this object; they go with it.
   std::vector<platform::TimerHandle> pending_;
   platform::TimerHandle randomTimer_;
+  std::optional<bool> soundStatus_{};
 };
 
 }  // namespace glyphtale

@@ -39,8 +39,8 @@ std::shared_ptr<SoundButton> createSoundButton(const UiContext& ui, SoundButtonS
 
   const auto saved = ui.propertyBag->getProperty(SoundButton::kPreferenceKey);
   const bool* savedSwitch = saved ? std::get_if<bool>(&*saved) : nullptr;
-  ui.options->soundStatus = savedSwitch ? *savedSwitch : true;
-  button->showSwitch(*ui.options->soundStatus);
+  ui.sound->setSoundStatus(savedSwitch ? *savedSwitch : true);
+  button->showSwitch(ui.sound->soundStatus().value_or(true));
 
   std::weak_ptr<SoundButton> weak = button;
   button->setTouchHandler([weak, ui](platform::TouchEvent& event) {
@@ -49,8 +49,8 @@ std::shared_ptr<SoundButton> createSoundButton(const UiContext& ui, SoundButtonS
     if (!self->restY_) self->restY_ = self->y();
     self->setY(event.phase == TouchPhase::Began ? *self->restY_ + kPressDepth : *self->restY_);
     if (event.phase != TouchPhase::Ended) return true;
-    const bool on = ui.options->soundStatus == false;
-    ui.options->soundStatus = on;
+    const bool on = ui.sound->soundStatus() == false;
+    ui.sound->setSoundStatus(on);
     self->showSwitch(on);
     // Saves the bag too.
     ui.propertyBag->setProperty(SoundButton::kPreferenceKey, PropertyValue{on});

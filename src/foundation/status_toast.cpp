@@ -12,8 +12,8 @@ StatusToast::~StatusToast() {
 }
 
 void StatusToast::removeShown() {
-  if (const auto shown = ui_.options->status.lock()) shown->removeSelf();
-  ui_.options->status.reset();
+  if (const auto shown = status_.lock()) shown->removeSelf();
+  status_.reset();
 }
 
 bool StatusToast::showStatus(std::string_view text, std::optional<double> x,
@@ -31,7 +31,7 @@ bool StatusToast::showStatus(std::string_view text, std::optional<double> x,
   toast->setPosition(x.value_or(m.cx), y.value_or(m.cy));
   const double widest = std::floor(m.sw * 0.9);
   if (toast->width() > widest) toast->setXScale(widest / toast->width());
-  ui_.options->status = toast;
+  status_ = toast;
 
   auto& transitions = ui_.runtime->transitions();
   toast->setAlpha(0.0);

@@ -14,7 +14,7 @@ namespace glyphtale {
 // records and sound. The App fills it when the general module loads.
 struct UiContext {
   platform::Runtime* runtime = nullptr;
-  Options* options = nullptr;
+  const Options* options = nullptr;
   const Texts* lang = nullptr;
   const ScreenMetrics* metrics = nullptr;
   PropertyBag* propertyBag = nullptr;

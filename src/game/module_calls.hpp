@@ -9,27 +9,60 @@
 
 namespace glyphtale {
 
-// Operations of modules that are not part of the game shell and not built yet: promotion,
-// rating, the more-apps list, the get-more-hints menu, the rewarded video and the social network. A
-// module fills its slot when it loads; the game tests a slot before each call, and an empty slot
-// does nothing.
+// What the game asks of the modules that are not part of the game shell: promotion, rating, the
+// more-apps list, the get-more-hints menu, the rewarded video and the social network. Each is an
+// interface whose own methods do nothing, so the game calls it whether or not the module has
+// loaded; a module installs its implementation into `ModuleCalls` when it loads.
+
+class Promotions {
+ public:
+  virtual ~Promotions() = default;
+  virtual void displayPromo() {}
+  virtual void showPromoAlert() {}
+  virtual void offerRating(int /*every*/) {}
+  // The list of the maker's apps under the main menu, at its own place; none by default.
+  virtual std::shared_ptr<platform::DisplayObject> createCarousel() { return nullptr; }
+};
+
+// The get-more-hints menu, opened from the main menu (`showBuyMenu`) or the top bar
+// (`showCoinsAlert`), with the source for its events.
+class HintShop {
+ public:
+  virtual ~HintShop() = default;
+  virtual void showBuyMenu(const std::string& /*source*/) {}
+  virtual void showCoinsAlert(const std::string& /*source*/) {}
+};
+
+// What a rewarded video reports, once: watched to the end, or failed.
+struct VideoOutcome {
+  std::function<void()> watched{};
+  std::function<void()> failed{};
+};
+
+class RewardedVideo {
+ public:
+  virtual ~RewardedVideo() = default;
+  // Starts a video; it ends in one of the outcome's calls. Without a video module nothing
+  // starts and nothing is reported.
+  virtual void showVungleAd(VideoOutcome /*outcome*/) {}
+};
+
+// The social network: whether the player is logged in, and the posts of a win.
+class SocialPosts {
+ public:
+  virtual ~SocialPosts() = default;
+  virtual bool logged() const { return false; }
+  virtual void postScore(int /*score*/) {}
+  virtual void postStory(const std::string& /*action*/,
+                         const std::map<std::string, std::string>& /*params*/) {}
+};
+
+// The installed modules; each slot holds the do-nothing default until its module loads.
 struct ModuleCalls {
-  std::function<void()> displayPromo{};
-  std::function<void()> showPromoAlert{};
-  std::function<void(int every)> offerRating{};
-  // The list of the maker's apps under the main menu, at its own place; part of the menu.
-  std::function<std::shared_ptr<platform::DisplayObject>()> createCarousel{};
-  // The get-more-hints menu, opened from the main menu (`showBuyMenu`) or the top bar
-  // (`showCoinsAlert`), with the source for its events.
-  std::function<void(const std::string& source)> showBuyMenu{};
-  std::function<void(const std::string& source)> showCoinsAlert{};
-  // Starts a rewarded video; it ends in `vungleCallbackFunc` or `vungleFailFunc` of `options`.
-  std::function<void()> showVungleAd{};
-  // The social network: whether the player is logged in, and the posts of a win.
-  std::function<bool()> logged{};
-  std::function<void(int score)> postScore{};
-  std::function<void(const std::string& action, const std::map<std::string, std::string>& params)>
-      postStory{};
+  std::shared_ptr<Promotions> promotions = std::make_shared<Promotions>();
+  std::shared_ptr<HintShop> hintShop = std::make_shared<HintShop>();
+  std::shared_ptr<RewardedVideo> video = std::make_shared<RewardedVideo>();
+  std::shared_ptr<SocialPosts> social = std::make_shared<SocialPosts>();
 };
 
 }  // namespace glyphtale

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "platform/display/group.hpp"
+#include "game/screens/screen.hpp"
 
 namespace glyphtale {
 
-// A menu overlay (the settings and the like, or the get-more-hints menu): a group that the top
-// bar's close button closes. `close` removes it and clears what it set.
-class OverlayScreen : public platform::Group {
+// A menu overlay (the settings and the like, or the get-more-hints menu): a screen pushed over the
+// base screen, which the top bar's close button closes. `close` takes it off the stack and clears
+// what it set.
+class OverlayScreen : public Screen {
  public:
+  using Screen::Screen;
   virtual void close() = 0;
 };
 

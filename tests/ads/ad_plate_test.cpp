@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/banner_start.hpp"
+#include "game/script/banner_start.hpp"
 #include "app/app_fixture.hpp"
 #include "foundation/language_menu.hpp"
 #include "platform/display/text.hpp"
@@ -146,8 +146,8 @@ TEST_F(AdPlateTest, TheLanguageHookRebuildsTheTextUntilThePlateIsGone) {
 }
 
 TEST_F(AdPlateTest, APickInTheLanguageMenuRelettersThePlateOfTheStartUp) {
-  startBannerAds(*app);
-  const auto plate = app->adPlate;
+  startBannerAds(app->gameContext());
+  const auto plate = app->banner.adPlate;
   const auto button = app->language->createLanguageButton();
   button->changer("de");
   EXPECT_EQ(textOf(*plate).text(), "WERBUNG HÄLT DIESES SPIEL KOSTENLOS. DANKE FÜRS SPIELEN!");
@@ -157,7 +157,7 @@ TEST_F(AdPlateTest, APickInTheLanguageMenuRelettersThePlateOfTheStartUp) {
   button->changer("en");
   EXPECT_EQ(plate->textGroup(), text);
   // Nor does a pick reach a plate that is gone.
-  app->adPlate.reset();
+  app->banner.adPlate.reset();
   button->changer("de");
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/banner_start.hpp"
+#include "game/script/banner_start.hpp"
 #include "app/app_fixture.hpp"
 #include "platform/services/ads_recorder.hpp"
 
@@ -22,14 +22,14 @@ class AdmobAdsTest : public test_support::AppFixture {
     recorder = std::make_shared<RecordingAds>();
     ads = recorder;
     start(BuildKind::Release, std::move(device));
-    startBannerAds(*app);
+    startBannerAds(app->gameContext());
     recorder->calls.clear();
     return *app;
   }
 
   void step(double ms) { app->runtime.step(ms); }
   void shown() { recorder->emit({.provider = "admob", .type = "interstitial", .phase = "shown"}); }
-  bool suspended() const { return app->options.isSuspensionAds.value_or(false); }
+  bool suspended() const { return app->banner.admob->isSuspensionAds(); }
 
   std::shared_ptr<RecordingAds> recorder;
 };
@@ -38,47 +38,47 @@ TEST_F(AdmobAdsTest, TheStartUpBuildsThePlateAndStartsAdmob) {
   recorder = std::make_shared<RecordingAds>();
   ads = recorder;
   start();
-  startBannerAds(*app);
-  ASSERT_TRUE(app->adPlate);
-  EXPECT_EQ(app->adPlate->parent(), app->runtime.root());
-  EXPECT_DOUBLE_EQ(app->adPlate->x(), 160);
-  EXPECT_DOUBLE_EQ(app->adPlate->y(), 568);
-  EXPECT_DOUBLE_EQ(app->adPlate->plateHeight(), 60);
+  startBannerAds(app->gameContext());
+  ASSERT_TRUE(app->banner.adPlate);
+  EXPECT_EQ(app->banner.adPlate->parent(), app->runtime.root());
+  EXPECT_DOUBLE_EQ(app->banner.adPlate->x(), 160);
+  EXPECT_DOUBLE_EQ(app->banner.adPlate->y(), 568);
+  EXPECT_DOUBLE_EQ(app->banner.adPlate->plateHeight(), 60);
   ASSERT_EQ(recorder->calls.size(), 1u);
   EXPECT_EQ(recorder->calls[0].what, "init");
   EXPECT_EQ(recorder->calls[0].provider, "admob");
   EXPECT_EQ(recorder->calls[0].id, app->options.newAdmobID);
-  EXPECT_TRUE(app->options.adsHaveBeenStarted);
+  EXPECT_TRUE(app->banner.admob->adsHaveBeenStarted());
 
   start(BuildKind::Release, {.model = "iPhone", .pixelHeight = 1136});
-  startBannerAds(*app);
-  EXPECT_DOUBLE_EQ(app->adPlate->plateHeight(), 50);
+  startBannerAds(app->gameContext());
+  EXPECT_DOUBLE_EQ(app->banner.adPlate->plateHeight(), 50);
 }
 
 TEST_F(AdmobAdsTest, BeforeLoadAdsTheBannerCanOnlyBeHidden) {
   recorder = std::make_shared<RecordingAds>();
   ads = recorder;
   start();
-  app->adPlate = createAdPlate({.runtime = &app->runtime,
+  app->banner.adPlate = createAdPlate({.runtime = &app->runtime,
                                 .lang = &app->lang,
                                 .options = &app->options,
                                 .metrics = &app->metrics},
                                60);
-  app->runtime.root()->insert(app->adPlate);
-  app->adPlate->setPosition(160, 568);
+  app->runtime.root()->insert(app->banner.adPlate);
+  app->banner.adPlate->setPosition(160, 568);
   AdmobAds admob({.ads = recorder.get(),
                   .timers = &app->runtime.timers(),
                   .options = &app->options,
                   .metrics = &app->metrics,
                   .console = &app->console,
-                  .adPlate = [this] { return app->adPlate; }});
+                  .adPlate = [this] { return app->banner.adPlate; }});
   admob.showAds();
   EXPECT_TRUE(recorder->calls.empty());
-  EXPECT_DOUBLE_EQ(app->adPlate->y(), 568);
+  EXPECT_DOUBLE_EQ(app->banner.adPlate->y(), 568);
   admob.hideAds();
   ASSERT_EQ(recorder->callsOf("hide").size(), 1u);
   step(400);
-  EXPECT_DOUBLE_EQ(app->adPlate->y(), 628);
+  EXPECT_DOUBLE_EQ(app->banner.adPlate->y(), 628);
 }
 
 TEST_F(AdmobAdsTest, TheBannerGoesToAdmobAtTheBannerLine) {
@@ -86,7 +86,7 @@ TEST_F(AdmobAdsTest, TheBannerGoesToAdmobAtTheBannerLine) {
     SCOPED_TRACE(android);
     startWithAds({.platformName = android ? "Android" : "iPhone OS"});
     recorder->current = "vungle";  // as after a rewarded video
-    app->admob->showAds();
+    app->banner.admob->showAds();
     const auto shows = recorder->callsOf("show");
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].provider, "admob");
@@ -95,19 +95,19 @@ TEST_F(AdmobAdsTest, TheBannerGoesToAdmobAtTheBannerLine) {
     EXPECT_DOUBLE_EQ(shows[0].request.y, android ? 524 : 568);
     EXPECT_EQ(shows[0].request.appId, app->options.newAdmobBannerID);
     // The plate drops out of sight and slides in.
-    EXPECT_DOUBLE_EQ(app->adPlate->y(), 628);
+    EXPECT_DOUBLE_EQ(app->banner.adPlate->y(), 628);
     step(500);
-    EXPECT_DOUBLE_EQ(app->adPlate->y(), 568);
+    EXPECT_DOUBLE_EQ(app->banner.adPlate->y(), 568);
   }
 }
 
 TEST_F(AdmobAdsTest, AnInterstitialAfterAWinShowsOnlyWhenLoaded) {
   startWithAds();
   recorder->current = "vungle";
-  app->admob->preLoadInterstitial();
-  app->admob->showInterstitial();
+  app->banner.admob->preLoadInterstitial();
+  app->banner.admob->showInterstitial();
   recorder->loaded.insert({"admob", "interstitial"});
-  app->admob->showInterstitial();
+  app->banner.admob->showInterstitial();
   const auto loads = recorder->callsOf("load");
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(loads[0].provider, "admob");
@@ -120,9 +120,9 @@ TEST_F(AdmobAdsTest, AnInterstitialAfterAWinShowsOnlyWhenLoaded) {
 
 TEST_F(AdmobAdsTest, OneInterstitialOnReturnPer30Seconds) {
   startWithAds({.platformName = "Android"});
-  app->admob->showInterstitialOnResume();
+  app->banner.admob->showInterstitialOnResume();
   EXPECT_TRUE(suspended());
-  EXPECT_FALSE(app->options.canShowInterstitialOnResume);
+  EXPECT_FALSE(app->banner.admob->canShowInterstitialOnResume());
   auto shows = recorder->callsOf("show");
   ASSERT_EQ(shows.size(), 1u);
   EXPECT_EQ(shows[0].adType, "interstitial");
@@ -130,7 +130,7 @@ TEST_F(AdmobAdsTest, OneInterstitialOnReturnPer30Seconds) {
   EXPECT_TRUE(recorder->callsOf("isLoaded").empty());
 
   step(20'000);
-  app->admob->showInterstitialOnResume();  // 20 s later: nothing
+  app->banner.admob->showInterstitialOnResume();  // 20 s later: nothing
   EXPECT_EQ(recorder->callsOf("show").size(), 1u);
 
   step(5'000);
@@ -145,16 +145,16 @@ TEST_F(AdmobAdsTest, OneInterstitialOnReturnPer30Seconds) {
   EXPECT_FALSE(suspended());
 
   step(1'999);
-  EXPECT_FALSE(app->options.canShowInterstitialOnResume);
+  EXPECT_FALSE(app->banner.admob->canShowInterstitialOnResume());
   step(1);
-  EXPECT_TRUE(app->options.canShowInterstitialOnResume);
-  app->admob->showInterstitialOnResume();
+  EXPECT_TRUE(app->banner.admob->canShowInterstitialOnResume());
+  app->banner.admob->showInterstitialOnResume();
   EXPECT_EQ(recorder->callsOf("show").size(), 3u);
 }
 
 TEST_F(AdmobAdsTest, AnInterstitialOnReturnThatNeverShowsStopsHoldingBackTheReturns) {
   startWithAds();
-  app->admob->showInterstitialOnResume();
+  app->banner.admob->showInterstitialOnResume();
   EXPECT_EQ(recorder->callsOf("show").at(0).request.appId, std::nullopt);
   step(AdmobAds::kSuspensionBoundMs - 1);
   EXPECT_TRUE(suspended());
@@ -170,7 +170,7 @@ TEST_F(AdmobAdsTest, AnInterstitialOnReturnThatNeverShowsStopsHoldingBackTheRetu
 
 TEST_F(AdmobAdsTest, AShownInterstitialKeepsTheFlagPastTheBound) {
   startWithAds();
-  app->admob->showInterstitialOnResume();
+  app->banner.admob->showInterstitialOnResume();
   step(AdmobAds::kSuspensionBoundMs - 1'000);
   shown();
   step(1'000);
@@ -185,7 +185,7 @@ TEST_F(AdmobAdsTest, OtherEventsChangeNothingAndNothingReachesAGoneModule) {
   recorder->emit({.provider = "admob", .type = "banner", .phase = "loaded"});
   recorder->emit({.provider = "admob", .type = "interstitial", .phase = "failed", .isError = true});
   EXPECT_TRUE(recorder->calls.empty());
-  app->admob.reset();
+  app->banner.admob.reset();
   recorder->emit({.provider = "admob", .type = "interstitial", .phase = "shown"});
   EXPECT_TRUE(recorder->calls.empty());
 }

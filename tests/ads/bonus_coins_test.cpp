@@ -56,7 +56,7 @@ TEST_F(BonusCoinsTest, TheBadgeOfANewDocument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
     acceptOnFirstStart(c.document, c.done);
-    EXPECT_EQ(app->options.bonusActionsAvailable, c.badge);
+    EXPECT_EQ(app->bonusCoins->bonusActionsAvailable(), c.badge);
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(BonusCoinsTest, ADocumentWithWrongTypesEverywhereIsIgnoredOrReadAsAbsent)
   acceptOnFirstStart(
       R"({"date":{},"bonusActions":"rate","resetBonusActions":["rate"],"iconInfo":4})", {"rate"});
   EXPECT_TRUE(app->db->isUnlocked("bonus_rate"));
-  EXPECT_FALSE(app->options.bonusActionsAvailable);
+  EXPECT_FALSE(app->bonusCoins->bonusActionsAvailable());
   EXPECT_EQ(live(), json::object());
 
   // With one, every other key of the wrong type counts as absent.
@@ -83,7 +83,7 @@ TEST_F(BonusCoinsTest, ADocumentWithWrongTypesEverywhereIsIgnoredOrReadAsAbsent)
       "bonusActionsLinks_en":{"rate":7}})",
                      {"rate"});
   EXPECT_TRUE(app->db->isUnlocked("bonus_rate"));
-  EXPECT_EQ(app->options.bonusActionsAvailable, 1);
+  EXPECT_EQ(app->bonusCoins->bonusActionsAvailable(), 1);
   EXPECT_EQ(bonusActionList(live(), "t71", "en", {}), (std::vector<std::string>{"rate", "sms"}));
   EXPECT_FALSE(bonusActionReward(live(), "rate", true));
   EXPECT_FALSE(bonusActionColor(live(), "rate"));
@@ -93,13 +93,13 @@ TEST_F(BonusCoinsTest, ADocumentWithWrongTypesEverywhereIsIgnoredOrReadAsAbsent)
 
 TEST_F(BonusCoinsTest, ASameDateLeavesFlagsAndBadgeAlone) {
   acceptOnFirstStart(R"({"date":"a","bonusActions":["rate"],"iconInfo":5})", {});
-  app->options.bonusActionsAvailable.reset();
+  app->bonusCoins->setBonusActionsAvailable(std::nullopt);
   app->db->unlock("bonus_rate");
   answer(R"({"date":"a","bonusActions":["rate"],"resetBonusActions":["rate"],"iconInfo":5})");
   app->runtime.step(11'000);
   checkBonus();
   EXPECT_TRUE(app->db->isUnlocked("bonus_rate"));
-  EXPECT_FALSE(app->options.bonusActionsAvailable);
+  EXPECT_FALSE(app->bonusCoins->bonusActionsAvailable());
 }
 
 TEST(BonusDocument, ReadersTakeOnlyWhatTheGameCanUse) {

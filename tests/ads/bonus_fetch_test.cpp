@@ -141,7 +141,7 @@ TEST_F(BonusFetch, EveryCacheMeetsEveryAnswer) {
                                                                : std::optional(cache));
     // Only an accepted document resets flags and sets the badge.
     EXPECT_EQ(rateDone(), !accepted);
-    EXPECT_EQ(app->options.bonusActionsAvailable, accepted ? std::optional(2) : std::nullopt);
+    EXPECT_EQ(app->bonusCoins->bonusActionsAvailable(), accepted ? std::optional(2) : std::nullopt);
     settings.contentHost = server.url("");
   }
 }
@@ -264,7 +264,7 @@ TEST_F(BonusFetch, ACacheThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(takeEvents(),
               (Events{"rechecking", "onlinefile", "noFileGetNewOne", "errorhandlingfile"}));
     EXPECT_TRUE(rateDone());
-    EXPECT_FALSE(app->options.bonusActionsAvailable);
+    EXPECT_FALSE(app->bonusCoins->bonusActionsAvailable());
     EXPECT_EQ(live(), nlohmann::json::object());
   }
 }

@@ -115,7 +115,7 @@ TEST_F(LanguageMenuTest, TheCurrentFlagHasTheHighlightUnderIt) {
 TEST_F(LanguageMenuTest, PickingTheCurrentLanguageStillRunsEverythingAndStoresNothing) {
   std::vector<std::string> order;
   app->language->onLanguageTouchExtraFunction = [&] { order.push_back("extra"); };
-  app->options.ma_changeLang = [&] { order.push_back("moreApps"); };
+  app->language->ma_changeLang = [&] { order.push_back("moreApps"); };
   app->language->languageChangeFunctions["createAdBg"] = [&] { order.push_back("hook"); };
   auto button = place({.func = [&] { order.push_back("func"); }});
   tapButton(*button);
@@ -171,7 +171,7 @@ TEST_F(LanguageMenuTest, ATapBesideTheFlagsClosesTheMenuWithoutAPick) {
 
 TEST_F(LanguageMenuTest, DisabledButtonsDoNotOpenTheMenu) {
   auto button = place();
-  app->options.disableButtons = true;
+  app->language->disableButtons = true;
   tapButton(*button);
   EXPECT_FALSE(button->menu);
 }

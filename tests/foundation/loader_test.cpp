@@ -107,7 +107,7 @@ TEST_F(BusyOverlay, OnAnIpadTheTextIsSmall) {
 class StatusToastTest : public test_support::UiFixture {
  protected:
   void SetUp() override { start(); }
-  std::shared_ptr<platform::DisplayObject> shown() const { return app->options.status.lock(); }
+  std::shared_ptr<platform::DisplayObject> shown() const { return app->statusToast->status(); }
 };
 
 TEST_F(StatusToastTest, FadesInStaysAndFadesOut) {

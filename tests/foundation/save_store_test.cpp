@@ -81,11 +81,11 @@ TEST_F(SaveStoreTest, CountsNeverGoBelowZeroAndGainsShowTheToastUnlessSilent) {
   struct Kind {
     Change change;
     int (SaveStore::*count)();
-    int Options::*cache;
+    int (SaveStore::*cache)() const;
   };
-  const Kind reveals{&SaveStore::changeReveals, &SaveStore::getReveals, &Options::revealAmount};
-  const Kind bombs{&SaveStore::changeBombs, &SaveStore::getBombs, &Options::bombsAmount};
-  const Kind coins{&SaveStore::changeCoins, &SaveStore::getCoins, &Options::coinsAmount};
+  const Kind reveals{&SaveStore::changeReveals, &SaveStore::getReveals, &SaveStore::revealAmount};
+  const Kind bombs{&SaveStore::changeBombs, &SaveStore::getBombs, &SaveStore::bombsAmount};
+  const Kind coins{&SaveStore::changeCoins, &SaveStore::getCoins, &SaveStore::coinsAmount};
   struct Step {
     const char* name;
     Kind kind;
@@ -106,8 +106,8 @@ TEST_F(SaveStoreTest, CountsNeverGoBelowZeroAndGainsShowTheToastUnlessSilent) {
   for (const Step& step : steps) {
     const auto before = toasts();
     (db().*step.kind.change)(step.delta, step.silent);
+    EXPECT_EQ((db().*step.kind.cache)(), step.count) << step.name;
     EXPECT_EQ((db().*step.kind.count)(), step.count) << step.name;
-    EXPECT_EQ(app->options.*step.kind.cache, step.count) << step.name;
     auto added = toasts();
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before.size()));
     EXPECT_EQ(added, step.toasts) << step.name;
@@ -130,18 +130,18 @@ TEST_F(SaveStoreTest, ChangesOfAnySizeStopAtTheLimits) {
   EXPECT_EQ(count(), 3);
 }
 
-TEST_F(SaveStoreTest, ChangesRunTheHooksOfTheTopBar) {
+TEST_F(SaveStoreTest, ChangesTellTheCountListenersUntilTheyAreRemoved) {
   std::vector<std::string> calls;
-  app->options.setCoins = [&] {
-    calls.push_back("coins " + std::to_string(app->options.coinsAmount));
-  };
-  app->options.setReveals = [&] {
-    calls.push_back("reveals " + std::to_string(app->options.revealAmount));
-  };
+  const auto id = db().addCountListener([&](HintCount kind, int count) {
+    const char* name = kind == HintCount::Coins ? "coins " : kind == HintCount::Bombs ? "bombs " : "reveals ";
+    calls.push_back(name + std::to_string(count));
+  });
   db().changeCoins(1);
   db().changeReveals(-1);
   db().changeBombs(1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"coins 11", "reveals 2"}));
+  db().removeCountListener(id);
+  db().changeBombs(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"coins 11", "reveals 2", "bombs 4"}));
 }
 
 TEST_F(SaveStoreTest, PositionsMoveUpUnlessForced) {

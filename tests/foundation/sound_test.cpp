@@ -36,10 +36,10 @@ class SoundSwitch : public SoundTest, public ::testing::WithParamInterface<Switc
 // The switch counts when the sound is asked for, not when a delayed one starts.
 TEST_P(SoundSwitch, IsReadAtTheCall) {
   const SwitchCase& c = GetParam();
-  app->options.soundStatus = c.atCall;
+  app->sound->setSoundStatus(c.atCall);
   sound().playFX("win_screen", {.delay = 1000});
   step(500);
-  app->options.soundStatus = c.meanwhile;
+  app->sound->setSoundStatus(c.meanwhile);
   step(400);
   EXPECT_TRUE(played().empty());
   step(200);
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundSwitch,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTest, NothingPlaysWhileTheSwitchIsOff) {
-  app->options.soundStatus = false;
+  app->sound->setSoundStatus(false);
   sound().playFX("win_screen");
   sound().playButtonSound();
   sound().playMusic("bg1");
@@ -99,9 +99,12 @@ TEST_F(SoundTest, RandomBackgroundSoundsWaitForTheirSettings) {
   step(60'000);
   EXPECT_TRUE(played().empty());
 
-  app->options.randomBgSound = 1000;
-  app->options.randomBgSoundRandomFactor = 500;
-  sound().playRandomSoundEffect();
+  // The same sounds with both pause settings given.
+  Options paused = app->options;
+  paused.randomBgSound = 1000;
+  paused.randomBgSoundRandomFactor = 500;
+  Sound withPauses(app->runtime, app->audio, paused);
+  withPauses.playRandomSoundEffect();
   step(1000);
   EXPECT_TRUE(played().empty());
   step(501);
@@ -131,7 +134,7 @@ TEST_F(SoundTest, TheSoundButtonTakesTheSavedChoiceAndSavesEachToggle) {
   app->propertyBag.setProperty("sound", PropertyValue{false});
   auto button = createSoundButton(app->ui);
   app->runtime.root()->insert(button);
-  EXPECT_EQ(app->options.soundStatus, false);
+  EXPECT_EQ(app->sound->soundStatus(), false);
   EXPECT_TRUE(button->soundOff->isVisible());
   EXPECT_FALSE(button->soundOn->isVisible());
 
@@ -139,20 +142,20 @@ TEST_F(SoundTest, TheSoundButtonTakesTheSavedChoiceAndSavesEachToggle) {
   EXPECT_EQ(button->y(), 2.0);
   touch(TouchPhase::Ended, 28, 28);
   EXPECT_EQ(button->y(), 0.0);
-  EXPECT_EQ(app->options.soundStatus, true);
+  EXPECT_EQ(app->sound->soundStatus(), true);
   EXPECT_TRUE(button->soundOn->isVisible());
   EXPECT_NE(preferencesFile(folder.path() / "documents").find("sound=true"), std::string::npos);
   EXPECT_EQ(played(), std::vector<std::string>{"sound/buttonpress.mp3"});
 
   tap(28, 28);
-  EXPECT_EQ(app->options.soundStatus, false);
+  EXPECT_EQ(app->sound->soundStatus(), false);
   EXPECT_EQ(played().size(), 1u);  // switched off: its own click is not heard
 }
 
 TEST_F(SoundTest, TheSoundButtonWithoutASavedChoiceSwitchesSoundOn) {
   app->propertyBag.setProperty("sound", PropertyValue{std::string("maybe")});
   createSoundButton(app->ui);
-  EXPECT_EQ(app->options.soundStatus, true);
+  EXPECT_EQ(app->sound->soundStatus(), true);
 }
 
 }  // namespace

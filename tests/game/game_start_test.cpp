@@ -24,7 +24,7 @@ TEST_F(GameStart, BuildsTheLayersAndTheMainMenuInOrder) {
   EXPECT_EQ(root[2], app.layers.sg);
   EXPECT_EQ(root[3], app.layers.pg);
   EXPECT_EQ(root[4], app.layers.tg);
-  EXPECT_EQ(root[5], app.adPlate);
+  EXPECT_EQ(root[5], app.banner.adPlate);
   EXPECT_EQ(root[6], game().launchPicture.lock());
   EXPECT_EQ(app.layers.background->file(), "images/bgr.png");
   EXPECT_EQ(app.layers.background->width(), 320.0);
@@ -36,17 +36,17 @@ TEST_F(GameStart, BuildsTheLayersAndTheMainMenuInOrder) {
     EXPECT_EQ(image.width(), 1.0);
     EXPECT_EQ(image.file().rfind("images/", 0), 0u) << image.file();
   }
-  EXPECT_EQ(app.options.imagesToCache.size(), 91u);
+  EXPECT_EQ(app.game->imagesToCache().size(), 91u);
 
   EXPECT_EQ(mg().parent(), app.layers.sg);
   EXPECT_EQ(mg().bar->parent(), app.layers.tg);
   EXPECT_EQ(mg().main->parent(), game().mg);
-  EXPECT_EQ(app.options.currentSlideType, "mainmenu");
+  EXPECT_EQ(app.gameState.currentSlideType, SlideType::MainMenu);
   EXPECT_EQ(app.options.letterKeyboardAmount, 14);
-  EXPECT_EQ(app.options.currentCategory, "arcade");
-  EXPECT_EQ(app.options.revealAmount, 3);
-  EXPECT_EQ(app.options.bombsAmount, 3);
-  EXPECT_EQ(app.options.levels.at("arcade").size(), 20u);
+  EXPECT_EQ(app.gameState.currentCategory, "arcade");
+  EXPECT_EQ(app.db->revealAmount(), 3);
+  EXPECT_EQ(app.db->bombsAmount(), 3);
+  EXPECT_EQ(app.gameState.levels.at("arcade").size(), 20u);
   EXPECT_EQ(game().content.catalogue.contentMaster.at("arcade").size(), 300u);
 
   EXPECT_FALSE(deviceState.idleTimerOn);
@@ -61,11 +61,11 @@ TEST_F(GameStart, TouchesReachNothingWhileTheLaunchPictureFades) {
   App& app = startGame();
   wait(500);
   ASSERT_TRUE(tapText("Settings"));
-  EXPECT_FALSE(app.options.infoShown);
+  EXPECT_FALSE(app.game->screens().hasOverlay());
   wait(100);
   EXPECT_TRUE(game().launchPicture.expired() || game().launchPicture.lock()->isRemoved());
   ASSERT_TRUE(tapText("Settings"));
-  EXPECT_TRUE(app.options.infoShown);
+  EXPECT_TRUE(app.game->screens().hasOverlay());
 }
 
 TEST_F(GameStart, TheStartSoundPlaysOnADeviceOnly) {
@@ -95,7 +95,7 @@ TEST_F(GameStart, TestBuildsShowTheLabelAndCountShortReturns) {
   wait(1'000);
   test.runtime.queueSystemEvent({SystemEventType::ApplicationResume});
   wait(2'100);
-  EXPECT_FALSE(test.options.pushItWasSuspended);
+  EXPECT_FALSE(test.game->lifecycle().pushItWasSuspended());
 
   startAtMainMenu(BuildKind::Release);
   EXPECT_EQ(game().testVersionLabel, nullptr);
@@ -129,19 +129,21 @@ TEST_F(GameStart, TheBarIsStretchedOnShortScreens) {
   EXPECT_DOUBLE_EQ(mg().bar->yScale(), 1.0);
 }
 
-// `main` replaces the main group and the bar; an open overlay stays for its caller to close.
-TEST_F(GameStart, MainRebuildsTheMainGroupAndTheBar) {
+// `main` replaces the main menu and the bar; an open overlay stays for its caller to close.
+TEST_F(GameStart, MainRebuildsTheMainMenuAndTheBar) {
   App& app = startAtMainMenu();
-  const std::weak_ptr<MainGroup> oldGroup = game().mg;
+  const std::weak_ptr<MainMenu> oldMenu = mg().main;
   const std::weak_ptr<TopBar> oldBar = mg().bar;
-  createSettingsMenu(app);
+  createSettingsMenu(app.gameContext());
   game().main();
-  EXPECT_TRUE(oldGroup.expired());
+  wait(kFrameMs);
+  EXPECT_TRUE(oldMenu.expired());
+  EXPECT_EQ(mg().numChildren(), 1u);
   EXPECT_TRUE(oldBar.expired());
   EXPECT_EQ(app.layers.tg->numChildren(), 1u);
-  EXPECT_TRUE(app.options.infoShown);
-  EXPECT_FALSE(app.options.infoGroup.expired());
-  EXPECT_EQ(app.options.currentSlideType, "mainmenu");
+  EXPECT_TRUE(app.game->screens().hasOverlay());
+  EXPECT_FALSE((app.game->screens().find<SettingsMenu>() == nullptr));
+  EXPECT_EQ(app.gameState.currentSlideType, SlideType::MainMenu);
 }
 
 }  // namespace

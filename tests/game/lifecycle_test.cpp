@@ -7,22 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "support/module_doubles.hpp"
+
 namespace glyphtale {
 namespace {
 
 using platform::SystemEventType;
 
+// The resume interstitial, logged, and up while the test says so.
+struct LoggedInterstitial : ResumeInterstitial {
+  explicit LoggedInterstitial(std::vector<std::string>& log) : log(log) {}
+  bool isSuspensionAds() const override { return up; }
+  void showInterstitialOnResume() override { log.push_back("interstitial"); }
+  std::vector<std::string>& log;
+  bool up = false;
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   LifecycleTest() {
-    calls.displayPromo = [this] { log.push_back("promo"); };
-    calls.showPromoAlert = [this] { log.push_back("alert"); };
-    calls.offerRating = [this](int every) { log.push_back("rating " + std::to_string(every)); };
+    auto promotions = test_support::install<test_support::PromotionCalls>(calls.promotions);
+    promotions->promo = [this] { log.push_back("promo"); };
+    promotions->alert = [this] { log.push_back("alert"); };
+    promotions->rating = [this](int every) { log.push_back("rating " + std::to_string(every)); };
   }
 
-  void start() {
-    lifecycle.emplace(runtime, options, device, calls, [this] { log.push_back("interstitial"); });
-  }
+  void start() { lifecycle.emplace(runtime, options, device, calls, &interstitial); }
   void send(SystemEventType type) {
     device.badge = 5;
     runtime.queueSystemEvent({type});
@@ -40,6 +50,7 @@ class LifecycleTest : public ::testing::Test {
   platform::DeviceState device;
   ModuleCalls calls;
   std::vector<std::string> log;
+  LoggedInterstitial interstitial{log};
   std::optional<Lifecycle> lifecycle;
 };
 
@@ -64,20 +75,20 @@ TEST_F(LifecycleTest, ReturnsRunTheResumeActionsOnlyAfterLongEnoughAway) {
     log.clear();
     options = {};
     options.neededSuspensionTime = c.needed;
-    if (c.interstitialUp) options.isSuspensionAds = true;
+    interstitial.up = c.interstitialUp;
     start();
     away(c.awayMs);
     const std::vector<std::string> atOnce{"promo", "alert", "interstitial"};
     EXPECT_EQ(log, c.runs ? atOnce : std::vector<std::string>{});
-    EXPECT_TRUE(options.pushItWasSuspended);
+    EXPECT_TRUE(lifecycle->pushItWasSuspended());
     runtime.step(100);
     const std::vector<std::string> withRating{"promo", "alert", "interstitial", "rating 7"};
     EXPECT_EQ(log, c.runs ? withRating : std::vector<std::string>{});
     runtime.step(1899);
-    EXPECT_TRUE(options.pushItWasSuspended);
+    EXPECT_TRUE(lifecycle->pushItWasSuspended());
     runtime.step(1);
     // Only a return that counted clears the flag, 2000 ms after it.
-    EXPECT_EQ(options.pushItWasSuspended, !c.runs);
+    EXPECT_EQ(lifecycle->pushItWasSuspended(), !c.runs);
     lifecycle.reset();
     // Every case starts on a whole second.
     runtime.step(1000.0 - std::fmod(runtime.nowMs(), 1000.0));
@@ -88,9 +99,9 @@ TEST_F(LifecycleTest, KeepsTheTimesOfSuspendAndResume) {
   start();
   runtime.step(3'000);
   away(12'000);
-  EXPECT_EQ(options.suspendedTime, 1'700'000'003.0);
-  EXPECT_EQ(options.resumeTime, 1'700'000'015.0);
-  EXPECT_EQ(options.wasSuspendedTime, 12.0);
+  EXPECT_EQ(lifecycle->suspendedTime(), 1'700'000'003.0);
+  EXPECT_EQ(lifecycle->resumeTime(), 1'700'000'015.0);
+  EXPECT_EQ(lifecycle->wasSuspendedTime(), 12.0);
 }
 
 // The platform may deliver a resume that no suspend of this run preceded: the time away is
@@ -102,7 +113,7 @@ TEST_F(LifecycleTest, AResumeWithoutASuspendDoesNotCount) {
   send(SystemEventType::ApplicationResume);
   runtime.step(3'000);
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(options.pushItWasSuspended);
+  EXPECT_FALSE(lifecycle->pushItWasSuspended());
 }
 
 // A short absence leaves the flag set; the next long one clears it 2000 ms after its return,
@@ -111,12 +122,12 @@ TEST_F(LifecycleTest, TheAwayFlagWaitsForTheNextReturnThatCounts) {
   start();
   away(2'000);
   runtime.step(5'000);
-  EXPECT_TRUE(options.pushItWasSuspended);
+  EXPECT_TRUE(lifecycle->pushItWasSuspended());
   away(30'000);
   runtime.step(1'000);
   send(SystemEventType::ApplicationSuspend);
   runtime.step(1'000);
-  EXPECT_FALSE(options.pushItWasSuspended);
+  EXPECT_FALSE(lifecycle->pushItWasSuspended());
 }
 
 TEST_F(LifecycleTest, EveryEventClearsTheBadge) {
@@ -129,13 +140,13 @@ TEST_F(LifecycleTest, EveryEventClearsTheBadge) {
   }
 }
 
-// Modules that are not built leave their slots empty; a return still runs what there is.
+// Without their modules the defaults do nothing; a return still runs what there is.
 TEST_F(LifecycleTest, EmptySlotsAreSkipped) {
   calls = {};
   lifecycle.emplace(runtime, options, device, calls);
   away(11'000);
   runtime.step(2'000);
-  EXPECT_FALSE(options.pushItWasSuspended);
+  EXPECT_FALSE(lifecycle->pushItWasSuspended());
 }
 
 TEST_F(LifecycleTest, NothingRunsOnceTheListenerIsGone) {

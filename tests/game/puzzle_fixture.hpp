@@ -24,15 +24,10 @@ class PuzzleFixture : public AppFixture {
 
   void SetUp() override { startGame(); }
 
-  // Starts the App with the counts mirrored, as the game's start-up leaves them.
-  void startGame() {
-    start();
-    app->options.revealAmount = app->db->getReveals();
-    app->options.bombsAmount = app->db->getBombs();
-  }
+  void startGame() { start(); }
 
   std::shared_ptr<QuestionGroup> open(QuestionGroupSettings settings) {
-    screen = newQuestionGroup(*app, std::move(settings));
+    screen = newQuestionGroup(app->gameContext(), std::move(settings));
     app->runtime.root()->insert(screen);
     return screen;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/module_doubles.hpp"
 #include "game/puzzle/video_button.hpp"
 #include "game/puzzle_fixture.hpp"
 #include "platform/backend/headless/script_driver.hpp"
@@ -66,7 +67,7 @@ TEST_F(PuzzleHints, ARevealLocksOneLetterOnItsFirstFreePlace) {
     EXPECT_EQ(screen->wrongAmounts, c.wrongs);
     EXPECT_EQ(screen->canPressButtons, !c.solved);
     EXPECT_EQ(app->db->getReveals(), reveals - static_cast<int>(c.reveals.size()));
-    EXPECT_EQ(app->options.revealAmount, app->db->getReveals());
+    EXPECT_EQ(app->db->revealAmount(), app->db->getReveals());
     EXPECT_EQ(screen->hg->revealsUsed, static_cast<int>(c.reveals.size()));
     // The keyboard tile of every letter on the row is used; every other tile shows.
     for (const auto& tile : screen->kb->tiles) {
@@ -162,7 +163,8 @@ TEST_F(PuzzleHints, ABombBeforeTheKeyboardHasComeInHidesItsTilesForGood) {
 
 TEST_F(PuzzleHints, AnEmptyCountSpendsNothingAndAsksTheBuyMenu) {
   std::vector<std::string> asked;
-  app->calls.showBuyMenu = [&](const std::string& source) { asked.push_back(source); };
+  test_support::install<test_support::HintShopCalls>(app->calls.hintShop)->buyMenu =
+      [&](const std::string& source) { asked.push_back(source); };
   app->db->changeReveals(-app->db->getReveals());
   app->db->changeBombs(-app->db->getBombs());
   openSettled({.number = 5, .word = "horse", .letters = "xyzqwvbnmkljgf"});
@@ -178,19 +180,19 @@ TEST_F(PuzzleHints, AnEmptyCountSpendsNothingAndAsksTheBuyMenu) {
   EXPECT_EQ(app->db->getReveals(), 0);
 
   // Without the menu the press does nothing more.
-  app->calls.showBuyMenu = nullptr;
+  app->calls.hintShop = std::make_shared<HintShop>();
   tapHint("reveal");
   EXPECT_EQ(design("Hint:Empty:reveal").size(), 2u);
 }
 
 TEST_F(PuzzleHints, ThePopperPopsTheHintButtonsUntilTheMainMenuIsInFront) {
   openSettled({.word = "horse", .letters = "xyzqwvbnmkljgf"});
-  ASSERT_TRUE(app->options.hintpopper.isActive());
+  ASSERT_TRUE(screen->hg->hintpopper.isActive());
   run(7000 - kEntryMs + 120);
   EXPECT_LT(screen->hg->button("reveal")->xScale(), 0.9);
-  app->options.currentSlideType = "mainmenu";
+  app->gameState.currentSlideType = SlideType::MainMenu;
   run(7000);
-  EXPECT_FALSE(app->options.hintpopper.isActive());
+  EXPECT_FALSE(screen->hg->hintpopper.isActive());
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST_F(PuzzleInput, BuildSetsTheFieldsAndEventsOfAnOpenedPuzzle) {
   EXPECT_EQ(screen->kb->tiles.size(), 14u);
   EXPECT_EQ(screen->kb->correctTiles.size(), 5u);
   EXPECT_EQ(screen->kb->wrongLetters.size(), 9u);
-  EXPECT_EQ(app->options.currentCategory, "arcade");
-  EXPECT_EQ(app->options.currentSlideType, "quiz");
-  EXPECT_FALSE(app->options.shouldNotShowAdsOnLoad);
+  EXPECT_EQ(app->gameState.currentCategory, "arcade");
+  EXPECT_EQ(app->gameState.currentSlideType, SlideType::Quiz);
+  EXPECT_FALSE(app->gameState.shouldNotShowAdsOnLoad);
   EXPECT_EQ(design("Question:Opened:en"), std::vector<std::optional<double>>{7.0});
   EXPECT_EQ(usage("game_newQuestion_arcade"), 1);
   EXPECT_TRUE(app->db->isUnlocked("first_play"));

@@ -17,10 +17,11 @@ class PuzzleSequence : public ::testing::Test {
   platform::Runtime runtime{{.epochSeconds = 1'700'000'000.5}};
   ContentMaster master = makeContentMaster();
   Options options;
+  GameState state;
 };
 
 TEST_F(PuzzleSequence, KeepsEachBandInItsPlaceInANewOrder) {
-  shuffleContent(runtime, master, options);
+  shuffleContent(runtime, master, options, state);
   const auto& played = master.at("arcade");
   ASSERT_EQ(played.size(), 300u);
   for (std::size_t i = 0; i < played.size(); ++i) {
@@ -38,23 +39,23 @@ TEST_F(PuzzleSequence, KeepsEachBandInItsPlaceInANewOrder) {
 // All three bands of one start are shuffled with the same seed, the time in whole seconds: a
 // start in the same second orders them alike, and the generator is left seeded by that time.
 TEST_F(PuzzleSequence, SeedsEveryBandWithTheTimeInWholeSeconds) {
-  shuffleContent(runtime, master, options);
+  shuffleContent(runtime, master, options, state);
   platform::Runtime again{{.epochSeconds = 1'700'000'000.9, .seed = 99}};
   ContentMaster other = makeContentMaster();
-  shuffleContent(again, other, options);
+  shuffleContent(again, other, options, state);
   EXPECT_EQ(master.at("arcade"), other.at("arcade"));
   EXPECT_EQ(runtime.randomInt(1, 1'000'000), again.randomInt(1, 1'000'000));
 
   platform::Runtime later{{.epochSeconds = 1'700'000'001.0}};
   ContentMaster third = makeContentMaster();
-  shuffleContent(later, third, options);
+  shuffleContent(later, third, options, state);
   EXPECT_NE(master.at("arcade"), third.at("arcade"));
 }
 
 TEST_F(PuzzleSequence, MapsMilestonesToPositions) {
-  shuffleContent(runtime, master, options);
+  shuffleContent(runtime, master, options, state);
   // 0.1 % and 0.3 % both fall on position 0, which no puzzle has.
-  auto milestones = options.analyticsPercentMilestonesConvertedToQuestions;
+  auto milestones = state.analyticsPercentMilestonesConvertedToQuestions;
   ASSERT_TRUE(milestones.contains(0));
   EXPECT_TRUE(milestones[0] == 0.1 || milestones[0] == 0.3);
   milestones.erase(0);
@@ -65,8 +66,8 @@ TEST_F(PuzzleSequence, MapsMilestonesToPositions) {
 }
 
 TEST_F(PuzzleSequence, LevelStepsAreEveryFifteenthPosition) {
-  setupLevels(master, options);
-  const std::vector<int>& levels = options.levels.at("arcade");
+  setupLevels(master, options, state);
+  const std::vector<int>& levels = state.levels.at("arcade");
   ASSERT_EQ(levels.size(), 20u);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     EXPECT_EQ(levels[i], 15 * static_cast<int>(i + 1));

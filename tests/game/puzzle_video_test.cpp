@@ -6,14 +6,21 @@
 #include "game/puzzle/video_button.hpp"
 #include "game/puzzle/video_day_count.hpp"
 #include "game/puzzle_fixture.hpp"
+#include "support/module_doubles.hpp"
 
 namespace glyphtale {
 namespace {
 
 using test_support::PuzzleFixture;
+using test_support::RecordedVideo;
 
 class PuzzleVideo : public PuzzleFixture {
  protected:
+  void SetUp() override {
+    PuzzleFixture::SetUp();
+    app->calls.video = video;
+  }
+
   std::optional<std::string> storedDay() const {
     const auto day = app->db->retrieve(*dbid("currentDay"));
     if (!day || !std::holds_alternative<std::string>(*day)) return std::nullopt;
@@ -26,6 +33,8 @@ class PuzzleVideo : public PuzzleFixture {
     app->db->store(*dbid("currentDayWatchAmount"), app->db->hideNum(count));
   }
   std::string today() const { return dayStamp(app->runtime.wallSeconds()); }
+
+  std::shared_ptr<RecordedVideo> video = std::make_shared<RecordedVideo>();
 };
 
 TEST_F(PuzzleVideo, EachScreenBringsTheDayCountUpToToday) {
@@ -51,7 +60,7 @@ TEST_F(PuzzleVideo, EachScreenBringsTheDayCountUpToToday) {
       app->db->store(*dbid("currentDay"), *c.dayBefore == "today" ? today() : *c.dayBefore);
     }
     if (c.countBefore) storeCount(*c.countBefore);
-    app->options.onlineDailyVideoWatchAmount = c.onlineLimit;
+    app->gameState.onlineDailyVideoWatchAmount = c.onlineLimit;
     open({});
     EXPECT_EQ(storedDay(), today());
     EXPECT_EQ(storedCount().has_value(), c.watched > 0);
@@ -64,32 +73,28 @@ TEST_F(PuzzleVideo, EachScreenBringsTheDayCountUpToToday) {
 }
 
 TEST_F(PuzzleVideo, TheButtonStaysTransparentAndTakesNoTouch) {
-  int asked = 0;
-  app->calls.showVungleAd = [&] { ++asked; };
   openSettled({.word = "horse", .letters = "xyzqwvbnmkljgf"});
   EXPECT_EQ(screen->vungleBtn->alpha(), 0.0);
   tap(*screen->vungleBtn->img);
-  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(video->asked, 0);
   EXPECT_TRUE(gameAnalytics->events.empty() ||
               gameAnalytics->events.back().id.rfind("Vungle:", 0) != 0);
 }
 
 TEST_F(PuzzleVideo, AWatchedVideoRevealsALetterForFreeAndCountsTheDay) {
-  int asked = 0;
-  app->calls.showVungleAd = [&] { ++asked; };
   openSettled({.number = 9, .word = "horse", .letters = "xyzqwvbnmkljgf"});
   // Shown as the press handling would find it.
   screen->vungleBtn->setAlpha(1.0);
   tap(*screen->vungleBtn->img);
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(video->asked, 1);
   EXPECT_EQ(screen->vungleBtn->alpha(), 0.0);
   EXPECT_EQ(screen->spinner->alpha(), 1.0);
   EXPECT_EQ(design("Vungle:WantToShow:en"), std::vector<std::optional<double>>{9.0});
   EXPECT_EQ(usage("timer_vungle"), 1);
-  ASSERT_TRUE(app->options.vungleCallbackFunc);
+  ASSERT_TRUE(video->last.watched);
 
   const int reveals = app->db->getReveals();
-  app->options.vungleCallbackFunc();
+  video->last.watched();
   EXPECT_EQ(design("Vungle:Watched:en"), std::vector<std::optional<double>>{9.0});
   const std::string after = row();
   EXPECT_EQ(std::count(after.begin(), after.end(), '*'), 1);
@@ -103,7 +108,7 @@ TEST_F(PuzzleVideo, AFailedVideoBringsTheButtonBackAndASolvedScreenGetsNoReveal)
   openSettled({.word = "ox", .letters = "abcdefghijklmn"});
   screen->vungleBtn->setAlpha(1.0);
   tap(*screen->vungleBtn->img);
-  app->options.vungleFailFunc();
+  video->last.failed();
   EXPECT_EQ(design("Vungle:Failed:en").size(), 1u);
   EXPECT_EQ(screen->vungleBtn->alpha(), 1.0);
   EXPECT_EQ(screen->spinner->alpha(), 0.0);
@@ -111,7 +116,7 @@ TEST_F(PuzzleVideo, AFailedVideoBringsTheButtonBackAndASolvedScreenGetsNoReveal)
   tap(*screen->vungleBtn->img);
   type("ox");
   ASSERT_FALSE(screen->canPressButtons);
-  app->options.vungleCallbackFunc();
+  video->last.watched();
   EXPECT_EQ(row(), "ox");
   EXPECT_FALSE(storedCount().has_value());
   EXPECT_EQ(screen->spinner->alpha(), 0.0);
@@ -120,15 +125,13 @@ TEST_F(PuzzleVideo, AFailedVideoBringsTheButtonBackAndASolvedScreenGetsNoReveal)
 TEST_F(PuzzleVideo, AtTheLimitThePressOnlySaysSo) {
   app->db->store(*dbid("currentDay"), today());
   storeCount(5);
-  int asked = 0;
-  app->calls.showVungleAd = [&] { ++asked; };
   openSettled({.number = 4});
   screen->vungleBtn->setAlpha(1.0);
   tap(*screen->vungleBtn->img);
-  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(video->asked, 0);
   EXPECT_EQ(design("Vungle:SeenTooMany:en"), std::vector<std::optional<double>>{4.0});
   EXPECT_EQ(usage("timer_vungle_seentoomany"), 1);
-  EXPECT_FALSE(app->options.vungleCallbackFunc);
+  EXPECT_FALSE(video->last.watched);
 }
 
 }  // namespace

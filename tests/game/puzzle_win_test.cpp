@@ -3,8 +3,9 @@
 #include <map>
 #include <sstream>
 
-#include "ads/banner_start.hpp"
+#include "game/script/banner_start.hpp"
 #include "foundation/menu_buttons.hpp"
+#include "support/module_doubles.hpp"
 #include "game/puzzle/win_overlay.hpp"
 #include "game/puzzle_fixture.hpp"
 #include "platform/backend/headless/script_driver.hpp"
@@ -51,8 +52,8 @@ class PuzzleWin : public PuzzleFixture {
   void prepare() {
     std::vector<int> levels;
     for (int p = 15; p <= 300; p += 15) levels.push_back(p);
-    app->options.levels["arcade"] = levels;
-    app->options.levelsNeeded = 5;
+    app->gameState.levels["arcade"] = levels;
+    app->gameState.rank.levelsNeeded = 5;
   }
 
   QuestionGroupSettings puzzle(int position, std::string word = "horse") {
@@ -128,8 +129,9 @@ TEST_F(PuzzleWin, TheBonusLineFollowsThePositionAndTheBonusIsGrantedOnce) {
 }
 
 TEST_F(PuzzleWin, ARankUpShowsTheNewRankInsteadOfThePraise) {
-  app->options.levelsNeeded = 1;
-  app->options.updateRankBar = [this] { app->options.currentRank = 3; };
+  app->gameState.rank.levelsNeeded = 1;
+  // The rank that the win's rank-bar update leaves.
+  app->gameState.rank.currentRank = 3;
   openSettled(puzzle(29));
   solve();
   awaitOverlay();
@@ -145,8 +147,8 @@ TEST_F(PuzzleWin, ARankUpShowsTheNewRankInsteadOfThePraise) {
 
 TEST_F(PuzzleWin, ThePraiseShowsTheAnswerAndNextLeadsOnOnce) {
   int nexts = 0;
-  app->options.nextQuestion = [&] { ++nexts; };
   openSettled(puzzle(3, "ice cream"));
+  screen->nextQuestion = [&] { ++nexts; };
   solve();
   run(40.0 * 9 + 700);
   EXPECT_EQ(screen->winGroup, nullptr);
@@ -156,7 +158,7 @@ TEST_F(PuzzleWin, ThePraiseShowsTheAnswerAndNextLeadsOnOnce) {
   EXPECT_EQ(screen->winGroup->answerTiles->numChildren(), 9u);
   EXPECT_FALSE(screen->winGroup->answerTiles->child(3)->isVisible());
   EXPECT_EQ(wordsOf(*screen->winGroup->answerTiles), "I C E C R E A M");
-  EXPECT_FALSE(app->options.hintpopper.isActive());
+  EXPECT_FALSE(screen->hg->hintpopper.isActive());
 
   tap(*screen->winGroup->nextBtn);
   tap(*screen->winGroup->nextBtn);
@@ -169,7 +171,7 @@ TEST_F(PuzzleWin, LeavingBeforeTheOverlayKeepsTheProgressAndTheBonus) {
   const int reveals = app->db->getReveals();
   openSettled(puzzle(15));
   solve();
-  app->options.currentSlideType = "mainmenu";
+  app->gameState.currentSlideType = SlideType::MainMenu;
   awaitOverlay();
   EXPECT_EQ(screen->winGroup, nullptr);
   EXPECT_EQ(app->db->getScore("arcade"), 16);
@@ -186,9 +188,11 @@ TEST_F(PuzzleWin, LeavingBeforeTheOverlayKeepsTheProgressAndTheBonus) {
 }
 
 TEST_F(PuzzleWin, AWinReportsItsEventsStoresThePositionAndClearsTheClues) {
-  app->options.analyticsPercentMilestonesConvertedToQuestions = {{1, 0.5}, {3, 1.0}, {300, 100.0}};
+  app->gameState.analyticsPercentMilestonesConvertedToQuestions = {{1, 0.5}, {3, 1.0}, {300, 100.0}};
   int promos = 0;
-  app->calls.displayPromo = [&] { ++promos; };
+  test_support::install<test_support::PromotionCalls>(app->calls.promotions)->promo = [&] {
+    ++promos;
+  };
   app->db->unlock("clue_arcade");
   app->db->unlock("extraclue_arcade");
   for (const int position : {1, 2, 3, 4, 300}) {
@@ -219,7 +223,7 @@ TEST_F(PuzzleWin, AWinReportsItsEventsStoresThePositionAndClearsTheClues) {
 }
 
 TEST_F(PuzzleWin, TheFirstPuzzleReportsItsMilestone) {
-  app->options.analyticsPercentMilestonesConvertedToQuestions = {{1, 0.5}};
+  app->gameState.analyticsPercentMilestonesConvertedToQuestions = {{1, 0.5}};
   openSettled(puzzle(1));
   solve();
   EXPECT_EQ(design("Question:CompletedMilestone_0.5:en"), Values{std::nullopt});
@@ -231,7 +235,7 @@ TEST_F(PuzzleWin, EveryFifthWinOfARunAsksForAnInterstitial) {
   ads = recorder;
   startGame();
   prepare();
-  startBannerAds(*app);
+  startBannerAds(app->gameContext());
   recorder->loaded.insert({"admob", "interstitial"});
   const auto interstitials = [&](std::string_view what) {
     int n = 0;
@@ -255,15 +259,15 @@ TEST_F(PuzzleWin, EveryFifthWinOfARunAsksForAnInterstitial) {
   }
   EXPECT_EQ(preloadedAt, (std::vector<int>{5, 10}));
   EXPECT_EQ(shownAfter, (std::vector<int>{5, 10}));
-  EXPECT_EQ(app->options.currentQuestionShownAmount, 0);
+  EXPECT_EQ(app->gameState.currentQuestionShownAmount, 0);
 }
 
 TEST_F(PuzzleWin, LoggedInTheFirstWinPostsOnlyAfterTheNotice) {
   std::vector<std::string> posts;
-  app->calls.logged = [] { return true; };
-  app->calls.postScore = [&](int score) { posts.push_back("score " + std::to_string(score)); };
-  app->calls.postStory = [&](const std::string& action,
-                             const std::map<std::string, std::string>& params) {
+  const auto social = test_support::install<test_support::SocialCalls>(app->calls.social);
+  social->loggedIn = true;
+  social->score = [&](int score) { posts.push_back("score " + std::to_string(score)); };
+  social->story = [&](const std::string& action, const std::map<std::string, std::string>& params) {
     for (const auto& [key, value] : params)
       posts.push_back(std::string(action) + " " + key + " " + value);
   };
@@ -286,8 +290,8 @@ TEST_F(PuzzleWin, LoggedInTheFirstWinPostsOnlyAfterTheNotice) {
 
   // Afterwards every win posts at once, a rank-up with its new rank.
   posts.clear();
-  app->options.levelsNeeded = 1;
-  app->options.currentRank = 2;
+  app->gameState.rank.levelsNeeded = 1;
+  app->gameState.rank.currentRank = 2;
   openSettled(puzzle(19));
   solve();
   run(1100);

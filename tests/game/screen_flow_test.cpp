@@ -17,7 +17,8 @@ class ScreenFlow : public test_support::GameFixture {
  protected:
   // A stand-in for the puzzle screen that keeps what it was built with.
   void recordPuzzleScreens() {
-    app->newQuestionGroup = [this](const QuestionGroupSettings& settings) {
+    app->gameContext().newQuestionGroup = [this](const QuestionGroupSettings& settings,
+                                                 std::function<void()>) {
       built.push_back(settings);
       return platform::Group::create();
     };
@@ -66,7 +67,7 @@ TEST_F(ScreenFlow, TheMenuButtonsStandWhereTheScreenLeavesRoomForThem) {
 TEST_F(ScreenFlow, PlayOpensThePuzzleAtTheSavedPosition) {
   App& app = startAtMainMenu();
   app.db->updateScore("arcade", 42, true);
-  reCreateMainMenu(app);
+  reCreateMainMenu(app.gameContext());
   EXPECT_EQ(mg().main->playNumber->text(), "42");
   recordPuzzleScreens();
   const std::weak_ptr<MainMenu> menu = mg().main;
@@ -84,9 +85,9 @@ TEST_F(ScreenFlow, PlayOpensThePuzzleAtTheSavedPosition) {
   EXPECT_EQ(s.letters, entry.letters);
   EXPECT_EQ(s.category, "arcade");
   EXPECT_EQ(s.categoryLength, 300);
-  EXPECT_EQ(app.options.currentScore, 42);
-  EXPECT_EQ(app.options.currentSlideType, "quiz");
-  EXPECT_EQ(mg().bar->currentMode, "quiz");
+  EXPECT_EQ(app.gameState.currentScore, 42);
+  EXPECT_EQ(app.gameState.currentSlideType, SlideType::Quiz);
+  EXPECT_EQ(mg().bar->currentMode, SlideType::Quiz);
   EXPECT_EQ(bannerShows(), 1);
   ASSERT_NE(mg().cat, nullptr);
   EXPECT_DOUBLE_EQ(mg().cat->y(), -68.0);
@@ -118,7 +119,7 @@ TEST_F(ScreenFlow, PlayShowsThePuzzleScreen) {
 // Without a puzzle screen builder the container holds nothing in its place.
 TEST_F(ScreenFlow, WithoutThePuzzleScreenTheContainerIsEmpty) {
   startAtMainMenu();
-  app->newQuestionGroup = {};
+  app->gameContext().newQuestionGroup = {};
   play();
   ASSERT_NE(mg().cat, nullptr);
   EXPECT_EQ(mg().cat->q, nullptr);
@@ -127,7 +128,7 @@ TEST_F(ScreenFlow, WithoutThePuzzleScreenTheContainerIsEmpty) {
 TEST_F(ScreenFlow, BeyondTheLastPuzzlePlayLeadsToTheCompletionScreen) {
   App& app = startAtMainMenu();
   app.db->updateScore("arcade", 301, true);
-  reCreateMainMenu(app);
+  reCreateMainMenu(app.gameContext());
   EXPECT_EQ(mg().main->playNumber->text(), "301");
   recordPuzzleScreens();
   play();
@@ -157,7 +158,7 @@ TEST_F(ScreenFlow, TheCompletionResetStartsAgainInThisLanguage) {
   app.lang.set("en");
   app.db->updateScore("arcade", 301, true);
   recordPuzzleScreens();
-  reCreateMainMenu(app);
+  reCreateMainMenu(app.gameContext());
   play();
   const auto completed = std::dynamic_pointer_cast<CompletedGroup>(mg().cat->q);
   ASSERT_NE(completed, nullptr);
@@ -168,7 +169,7 @@ TEST_F(ScreenFlow, TheCompletionResetStartsAgainInThisLanguage) {
   EXPECT_EQ(countOf(sessionAnalytics->events, "game_categoryReset"), 1);
   ASSERT_EQ(built.size(), 1u);
   EXPECT_EQ(built[0].number, 1);
-  EXPECT_EQ(app.options.currentLevel, 1);
+  EXPECT_EQ(app.gameState.rank.currentLevel, 1);
   app.lang.set("fr");
   EXPECT_EQ(app.db->getScore("arcade"), 120);
 }
@@ -176,7 +177,7 @@ TEST_F(ScreenFlow, TheCompletionResetStartsAgainInThisLanguage) {
 TEST_F(ScreenFlow, TheMoreGamesButtonOpensTheMakersLink) {
   App& app = startAtMainMenu();
   app.db->updateScore("arcade", 301, true);
-  reCreateMainMenu(app);
+  reCreateMainMenu(app.gameContext());
   play();
   ASSERT_TRUE(tapText("More games"));
   ASSERT_EQ(launcher->opened().size(), 1u);
@@ -190,7 +191,9 @@ TEST_F(ScreenFlow, BackSlidesANewMenuInAndTheBarHidesItsPuzzleControls) {
   const std::weak_ptr<CategoryContainer> container = mg().cat;
   // Less than the 200 + 600 ms the rank bar takes to show.
   mg().bar->goBack();
-  EXPECT_EQ(app.options.currentSlideType, "mainmenu");
+  EXPECT_EQ(app.gameState.currentSlideType, SlideType::MainMenu);
+  // The stack puts the new menu in place after the step.
+  app.runtime.step(0);
   const std::weak_ptr<MainMenu> menu = mg().main;
   EXPECT_DOUBLE_EQ(menu.lock()->x(), -320.0);
   // A second back while the slide runs does nothing.
@@ -207,10 +210,10 @@ TEST_F(ScreenFlow, BackSlidesANewMenuInAndTheBarHidesItsPuzzleControls) {
 // The win overlay and the completion screen keep the published step; once its container is
 // gone it does nothing.
 TEST_F(ScreenFlow, TheStepToTheNextScreenIsSafeAfterItsContainerIsGone) {
-  App& app = startAtMainMenu();
+  startAtMainMenu();
   recordPuzzleScreens();
   play();
-  const auto step = app.options.nextQuestion;
+  const auto step = mg().cat->nextStep();
   ASSERT_TRUE(step);
   mg().bar->goBack();
   wait(600);
@@ -228,7 +231,7 @@ TEST_F(ScreenFlow, TheNextScreenSlidesInFromTheRight) {
   play();
   const std::weak_ptr<platform::Group> first = mg().cat->q;
   app.db->updateScore("arcade", 2, true);
-  app.options.nextQuestion();
+  mg().cat->nextQuestion();
   const std::shared_ptr<platform::Group> second = mg().cat->q;
   EXPECT_DOUBLE_EQ(second->x(), 320.0);
   wait(250);

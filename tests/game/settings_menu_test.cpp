@@ -18,7 +18,7 @@ class SettingsMenuTest : public test_support::GameFixture {
   std::shared_ptr<SettingsMenu> openSettings() {
     EXPECT_TRUE(tapText("Settings"));
     wait(300);
-    return std::dynamic_pointer_cast<SettingsMenu>(app->options.infoGroup.lock());
+    return std::dynamic_pointer_cast<SettingsMenu>(app->game->screens().find<SettingsMenu>());
   }
   // The flag of a language in the open flag menu.
   std::shared_ptr<platform::DisplayObject> flag(const platform::Group& group,
@@ -39,8 +39,8 @@ TEST_F(SettingsMenuTest, OpensAsTheOneOverlayWithTheCloseButton) {
   App& app = startAtMainMenu();
   const auto menu = openSettings();
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(app.options.infoShown);
-  EXPECT_EQ(app.layers.sg->info.lock(), menu);
+  EXPECT_TRUE(app.game->screens().hasOverlay());
+  EXPECT_EQ(app.game->screens().find<SettingsMenu>(), menu);
   EXPECT_EQ(menu->parent(), app.layers.sg);
   EXPECT_DOUBLE_EQ(menu->alpha(), 1.0);
   EXPECT_DOUBLE_EQ(mg().bar->cb->alpha(), 1.0);
@@ -49,13 +49,13 @@ TEST_F(SettingsMenuTest, OpensAsTheOneOverlayWithTheCloseButton) {
   EXPECT_EQ(playsOf("pop_effect"), 2);  // the button, then the overlay
 
   // A second one does not open over it.
-  createSettingsMenu(app);
+  createSettingsMenu(app.gameContext());
   EXPECT_EQ(app.layers.sg->numChildren(), 2u);
 
   tapObject(*mg().bar->cb);
-  EXPECT_FALSE(app.options.infoShown);
-  EXPECT_TRUE(app.options.infoGroup.expired());
-  EXPECT_TRUE(app.layers.sg->info.expired());
+  EXPECT_FALSE(app.game->screens().hasOverlay());
+  EXPECT_TRUE((app.game->screens().find<SettingsMenu>() == nullptr));
+  EXPECT_TRUE((app.game->screens().find<SettingsMenu>() == nullptr));
   EXPECT_TRUE(menu->isRemoved());
   EXPECT_DOUBLE_EQ(mg().bar->cb->alpha(), 0.0);
   EXPECT_DOUBLE_EQ(mg().bar->backIcon->alpha(), 0.0);
@@ -63,10 +63,16 @@ TEST_F(SettingsMenuTest, OpensAsTheOneOverlayWithTheCloseButton) {
 
 TEST_F(SettingsMenuTest, StaysClosedWhileTheGetMoreHintsMenuIsOpen) {
   App& app = startAtMainMenu();
-  app.options.coinsAlertShown = true;
+  // Any overlay, as the get-more-hints menu is one.
+  struct OpenMenu : OverlayScreen {
+    using OverlayScreen::OverlayScreen;
+    void close() override {}
+  };
+  game().screens().push(std::make_shared<OpenMenu>(app.runtime));
   ASSERT_TRUE(tapText("Settings"));
-  EXPECT_FALSE(app.options.infoShown);
-  EXPECT_EQ(app.layers.sg->numChildren(), 1u);
+  EXPECT_EQ(app.game->screens().find<SettingsMenu>(), nullptr);
+  // The main group and the open menu.
+  EXPECT_EQ(app.layers.sg->numChildren(), 2u);
 }
 
 // A fresh install has no saved choice and the switch shows on. Switching off is silent;
@@ -74,13 +80,13 @@ TEST_F(SettingsMenuTest, StaysClosedWhileTheGetMoreHintsMenuIsOpen) {
 TEST_F(SettingsMenuTest, TheSoundSwitchFlipsAndKeepsTheChoice) {
   App& app = startAtMainMenu();
   auto menu = openSettings();
-  EXPECT_EQ(app.options.soundStatus, true);
+  EXPECT_EQ(app.sound->soundStatus(), true);
   EXPECT_EQ(menu->soundState->text(), "On");
   EXPECT_EQ(menu->soundPicture->file(), "images/settings_sound_on.png");
 
   const int before = playsOf("pop_effect");
   tapObject(*menu->soundPicture);
-  EXPECT_EQ(app.options.soundStatus, false);
+  EXPECT_EQ(app.sound->soundStatus(), false);
   EXPECT_EQ(menu->soundState->text(), "Off");
   EXPECT_EQ(menu->soundPicture->file(), "images/settings_sound_off.png");
   EXPECT_DOUBLE_EQ(menu->soundPicture->y(), 100.0);
@@ -90,7 +96,7 @@ TEST_F(SettingsMenuTest, TheSoundSwitchFlipsAndKeepsTheChoice) {
             std::string::npos);
 
   tapObject(*menu->soundPicture);
-  EXPECT_EQ(app.options.soundStatus, true);
+  EXPECT_EQ(app.sound->soundStatus(), true);
   EXPECT_EQ(playsOf("pop_effect"), before + 1);
   EXPECT_EQ(designEvents("Settings:SoundToggled:true"), 1);
 
@@ -98,9 +104,9 @@ TEST_F(SettingsMenuTest, TheSoundSwitchFlipsAndKeepsTheChoice) {
   // the saved choice.
   tapObject(*menu->soundPicture);
   App& again = startAtMainMenu();
-  EXPECT_FALSE(again.options.soundStatus.has_value());
+  EXPECT_FALSE(again.sound->soundStatus().has_value());
   menu = openSettings();
-  EXPECT_EQ(again.options.soundStatus, false);
+  EXPECT_EQ(again.sound->soundStatus(), false);
   EXPECT_EQ(menu->soundState->text(), "Off");
 }
 
@@ -121,10 +127,10 @@ TEST_F(SettingsMenuTest, APickOfALanguageRebuildsTheMenuAndReopensTheSettings) {
     EXPECT_EQ(app.lang.language(), code);
     EXPECT_TRUE(oldMenu.expired());
     EXPECT_TRUE(menu->isRemoved());
-    const auto reopened = std::dynamic_pointer_cast<SettingsMenu>(app.options.infoGroup.lock());
+    const auto reopened = std::dynamic_pointer_cast<SettingsMenu>(app.game->screens().find<SettingsMenu>());
     ASSERT_NE(reopened, nullptr);
     EXPECT_DOUBLE_EQ(reopened->alpha(), 1.0);
-    EXPECT_TRUE(app.options.infoShown);
+    EXPECT_TRUE(app.game->screens().hasOverlay());
     EXPECT_DOUBLE_EQ(mg().bar->cb->alpha(), 1.0);
     EXPECT_TRUE(shows(app.lang.get("settings_headline")));
     EXPECT_TRUE(shows(app.lang.get("main_btn_play")));
@@ -171,7 +177,7 @@ TEST_F(SettingsMenuTest, TheResetTouchesOnlyThePositionOfTheCurrentLanguage) {
   EXPECT_EQ(playsOf("photo_flick"), 1);
   EXPECT_EQ(designEvents("Settings:ResetReset:en"), 1);
   EXPECT_EQ(mg().main->playNumber->text(), "1");
-  EXPECT_TRUE(app.options.infoShown);
+  EXPECT_TRUE(app.game->screens().hasOverlay());
   app.lang.set("fr");
   EXPECT_EQ(db.getScore("arcade"), 40);
 }

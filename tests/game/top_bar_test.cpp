@@ -7,6 +7,7 @@
 #include "game/overlay_screen.hpp"
 #include "game/top_bar/status_box.hpp"
 #include "game_fixture.hpp"
+#include "support/module_doubles.hpp"
 
 namespace glyphtale {
 namespace {
@@ -24,7 +25,8 @@ class TopBarTest : public test_support::GameFixture {
 // An overlay that only notes that it was closed.
 class FakeOverlay : public OverlayScreen {
  public:
-  explicit FakeOverlay(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+  FakeOverlay(platform::Runtime& runtime, std::function<void()> onClose)
+      : OverlayScreen(runtime), onClose_(std::move(onClose)) {}
   void close() override { onClose_(); }
 
  private:
@@ -38,12 +40,12 @@ TEST_F(TopBarTest, FadesInAndShowsThePuzzleControlsOnlyInQuizMode) {
   EXPECT_DOUBLE_EQ(bar().alpha(), 0.0);
   wait(400);
   EXPECT_DOUBLE_EQ(bar().alpha(), 1.0);
-  EXPECT_EQ(bar().currentMode, "mainmenu");
+  EXPECT_EQ(bar().currentMode, SlideType::MainMenu);
   EXPECT_DOUBLE_EQ(bar().backIcon->alpha(), 0.0);
   EXPECT_DOUBLE_EQ(bar().rb->alpha(), 0.0);
   EXPECT_DOUBLE_EQ(bar().shopButton->alpha(), 0.0);
 
-  bar().setMode("quiz");
+  bar().setMode(SlideType::Quiz);
   wait(199);
   EXPECT_DOUBLE_EQ(bar().rb->alpha(), 0.0);
   wait(601);
@@ -58,7 +60,7 @@ TEST_F(TopBarTest, FadesInAndShowsThePuzzleControlsOnlyInQuizMode) {
   bar().hideCloseButton();
   EXPECT_DOUBLE_EQ(bar().cb->alpha(), 0.0);
   EXPECT_DOUBLE_EQ(bar().backIcon->alpha(), 1.0);
-  bar().setMode("mainmenu");
+  bar().setMode(SlideType::MainMenu);
   bar().showCloseButton();
   bar().hideCloseButton();
   EXPECT_DOUBLE_EQ(bar().backIcon->alpha(), 0.0);
@@ -70,22 +72,24 @@ TEST_F(TopBarTest, BackDoesNothingOnTheMainMenu) {
   const auto menu = mg().main;
   bar().goBack();
   EXPECT_EQ(mg().main, menu);
-  EXPECT_EQ(bar().currentMode, "mainmenu");
+  EXPECT_EQ(bar().currentMode, SlideType::MainMenu);
 }
 
 // The close button closes the get-more-hints menu and an overlay, whichever is open.
 TEST_F(TopBarTest, TheCloseButtonClosesWhateverIsOpen) {
   App& app = startAtMainMenu();
   std::vector<std::string> closed;
-  auto hints = std::make_shared<FakeOverlay>([&closed] { closed.push_back("hints"); });
-  auto overlay = std::make_shared<FakeOverlay>([&closed] { closed.push_back("overlay"); });
-  app.options.coinsAlert = hints;
+  auto hints =
+      std::make_shared<FakeOverlay>(app.runtime, [&closed] { closed.push_back("hints"); });
+  auto overlay =
+      std::make_shared<FakeOverlay>(app.runtime, [&closed] { closed.push_back("overlay"); });
+  game().screens().push(hints);
   bar().showCloseButton();
   tapObject(*bar().cb);
   EXPECT_EQ(closed, std::vector<std::string>{"hints"});
   EXPECT_EQ(playsOf("pop_effect"), 1);
-  app.options.coinsAlert.reset();
-  app.options.infoGroup = overlay;
+  game().screens().pop(*hints);
+  game().screens().push(overlay);
   tapObject(*bar().cb);
   EXPECT_EQ(closed, (std::vector<std::string>{"hints", "overlay"}));
 }
@@ -93,8 +97,9 @@ TEST_F(TopBarTest, TheCloseButtonClosesWhateverIsOpen) {
 TEST_F(TopBarTest, TheShopButtonOpensTheGetMoreHintsMenuFromTheBar) {
   App& app = startAtMainMenu();
   std::vector<std::string> sources;
-  app.calls.showCoinsAlert = [&sources](const std::string& source) { sources.push_back(source); };
-  bar().setMode("quiz");
+  test_support::install<test_support::HintShopCalls>(app.calls.hintShop)->coinsAlert =
+      [&sources](const std::string& source) { sources.push_back(source); };
+  bar().setMode(SlideType::Quiz);
   wait(800);
   tapObject(*bar().shopButton);
   EXPECT_EQ(sources, std::vector<std::string>{"menubar"});
@@ -106,12 +111,12 @@ TEST_F(TopBarTest, TheLevelAreaShowsAndHidesTheStatusBox) {
   App& app = startAtMainMenu();
   app.db->updateScore("arcade", 129, true);
   bar().getRankValues();
-  bar().setMode("quiz");
+  bar().setMode(SlideType::Quiz);
   wait(800);
   tapLevelArea();
   const auto box = statusBox();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(statusText(app.lang, app.options),
+  EXPECT_EQ(statusText(app.lang, app.gameState.rank),
             "Puzzle 129 of 300\nRank: Code Breaker\nLevel 30 of 50, 21 puzzles to the next level");
   wait(1'000);
   EXPECT_DOUBLE_EQ(box->alpha(), 1.0);
@@ -130,7 +135,7 @@ TEST_F(TopBarTest, TheLevelAreaShowsAndHidesTheStatusBox) {
 
 TEST_F(TopBarTest, ATapOnTheBoxHidesIt) {
   startAtMainMenu();
-  bar().setMode("quiz");
+  bar().setMode(SlideType::Quiz);
   wait(800);
   tapLevelArea();
   wait(700);
@@ -146,17 +151,17 @@ TEST_F(TopBarTest, UpdatingTheRankBarMovesTheFillAndTheLevelText) {
   App& app = startAtMainMenu();
   app.db->updateScore("arcade", 9, true);
   bar().getRankValues();
-  bar().rb->scaleBar(app.runtime.transitions(), app.options.rankBarScale);
+  bar().rb->scaleBar(app.runtime.transitions(), app.gameState.rank.rankBarScale);
   wait(600);
   EXPECT_DOUBLE_EQ(bar().rb->fill->xScale(), 1.0);
 
   app.db->updateScore("arcade", 10, true);
   const std::size_t parts = bar().rb->numChildren();
   bar().updateRankBar();
-  EXPECT_EQ(app.options.currentRank, 1);
-  EXPECT_EQ(app.options.currentLevel, 1);
-  EXPECT_EQ(app.options.totalLevels, 10);
-  EXPECT_EQ(app.options.rankBarScale, 10);
+  EXPECT_EQ(app.gameState.rank.currentRank, 1);
+  EXPECT_EQ(app.gameState.rank.currentLevel, 1);
+  EXPECT_EQ(app.gameState.rank.totalLevels, 10);
+  EXPECT_EQ(app.gameState.rank.rankBarScale, 10);
   EXPECT_EQ(bar().rb->numChildren(), parts + 1);  // the sweep
   const auto oldText = bar().rb->levelText;
   wait(399);

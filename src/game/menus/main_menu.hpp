@@ -3,18 +3,21 @@
 #include <memory>
 
 #include "foundation/menu_buttons.hpp"
+#include "game/screens/screen.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 
 // The first screen: the logo, the Play button with the number of the next puzzle, Shop and
 // Settings, and the list of the maker's other apps.
-class MainMenu : public platform::Group {
+class MainMenu : public Screen {
  public:
+  using Screen::Screen;
+
   std::shared_ptr<platform::Image> logo{};
   std::shared_ptr<NiceBtn> playButton{};
   std::shared_ptr<NiceBtn> shopButton{};
@@ -25,9 +28,9 @@ class MainMenu : public platform::Group {
 
 // `createMainMenu`: with `keepBarMode` the top bar keeps its mode, else it switches to the main
 // menu's. Cancels every timer and transition of the timer-and-transition manager first.
-std::shared_ptr<MainMenu> createMainMenu(App& app, bool keepBarMode = false);
+std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode = false);
 
-// `reCreateMainMenu`: a new main menu in place of the one in the main group, in the bar's mode.
-void reCreateMainMenu(App& app);
+// `reCreateMainMenu`: a new main menu in place of the one in front, in the bar's mode.
+void reCreateMainMenu(GameContext& ctx);
 
 }  // namespace glyphtale

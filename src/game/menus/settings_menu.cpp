@@ -3,7 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
+#include "game/script/game_script.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/language_menu.hpp"
@@ -30,16 +31,16 @@ constexpr double kResetAboveBottom = 60.0;
 constexpr double kPressDepth = 4.0;
 constexpr double kFadeInMs = 200.0;
 
-std::shared_ptr<Text> label(App& app, const std::string& text, double size, double alpha) {
-  auto label = Text::create(app.runtime.textMeasurer(), {.text = text,
-                                                         .font = app.options.headlineFont,
+std::shared_ptr<Text> label(GameContext& ctx, const std::string& text, double size, double alpha) {
+  auto label = Text::create(ctx.runtime.textMeasurer(), {.text = text,
+                                                         .font = ctx.options.headlineFont,
                                                          .size = size,
                                                          .color = Color::gray(0.0)});
   label->setAlpha(alpha);
   return label;
 }
 
-std::string languageCode(App& app) { return app.lang.language(); }
+std::string languageCode(GameContext& ctx) { return ctx.lang.language(); }
 
 // The saved sound choice when it is a switch, else on.
 bool savedSoundChoice(PropertyBag& bag) {
@@ -50,8 +51,10 @@ bool savedSoundChoice(PropertyBag& bag) {
 
 }  // namespace
 
+SettingsMenu::SettingsMenu(GameContext& ctx) : OverlayScreen(ctx.runtime), ctx_(ctx) {}
+
 void SettingsMenu::showSoundState() {
-  const bool on = app_.options.soundStatus.value_or(true);
+  const bool on = ctx_.sound->soundStatus().value_or(true);
   const double pictureY = soundPicture ? soundPicture->y() : kPictureBelowTitle;
   if (soundPicture) soundPicture->removeSelf();
   soundPicture = soundGroup->insert(platform::Image::create(
@@ -71,92 +74,88 @@ void SettingsMenu::showSoundState() {
 
   if (soundState) soundState->removeSelf();
   soundState = soundGroup->insert(
-      label(app_, app_.lang.get(std::string("settings_") + (on ? "on" : "off") + "_sound"), 20,
+      label(ctx_, ctx_.lang.get(std::string("settings_") + (on ? "on" : "off") + "_sound"), 20,
             0.4));
   soundState->setY(kPictureBelowTitle + kStateBelowPicture);
 }
 
 void SettingsMenu::toggleSound() {
-  const bool on = !app_.options.soundStatus.value_or(true);
-  app_.options.soundStatus = on;
-  app_.propertyBag.setProperty("sound", on);
-  app_.propertyBag.SaveToFile();
+  const bool on = !ctx_.sound->soundStatus().value_or(true);
+  ctx_.sound->setSoundStatus(on);
+  ctx_.propertyBag.setProperty("sound", on);
+  ctx_.propertyBag.SaveToFile();
   showSoundState();
-  app_.gameAnalytics->newDesignEvent(std::string("Settings:SoundToggled:") + (on ? "true" : "false"),
+  ctx_.gameAnalytics->newDesignEvent(std::string("Settings:SoundToggled:") + (on ? "true" : "false"),
                                      std::nullopt);
-  app_.sound->playFX("pop_effect");
+  ctx_.sound->playFX("pop_effect");
 }
 
 void SettingsMenu::askReset() {
-  app_.gameAnalytics->newDesignEvent("Settings:ResetPressed:" + languageCode(app_), std::nullopt);
+  ctx_.gameAnalytics->newDesignEvent("Settings:ResetPressed:" + languageCode(ctx_), std::nullopt);
   const std::weak_ptr<SettingsMenu> weak =
       std::static_pointer_cast<SettingsMenu>(shared_from_this());
-  App& app = app_;
-  app_.alerts.show(app_.lang.get("restart_warning_headline"), app_.lang.get("restart_warning_text"),
-                   {app_.lang.get("restart_warning_ok"), app_.lang.get("restart_warning_cancel")},
-                   [&app, weak](const platform::AlertResult& result) {
+  GameContext& ctx = ctx_;
+  ctx_.alerts.show(ctx_.lang.get("restart_warning_headline"), ctx_.lang.get("restart_warning_text"),
+                   {ctx_.lang.get("restart_warning_ok"), ctx_.lang.get("restart_warning_cancel")},
+                   [&ctx, weak](const platform::AlertResult& result) {
                      if (result.cancelled || result.index != 1) return;
-                     app.sound->playFX("photo_flick");
-                     app.gameAnalytics->newDesignEvent("Settings:ResetReset:" + languageCode(app),
+                     ctx.sound->playFX("photo_flick");
+                     ctx.gameAnalytics->newDesignEvent("Settings:ResetReset:" + languageCode(ctx),
                                                        std::nullopt);
-                     for (const std::string& category : app.options.categories) {
-                       app.db->updateScore(category, 0, true);
+                     for (const std::string& category : ctx.options.categories) {
+                       ctx.db->updateScore(category, 0, true);
                      }
                      const auto self = weak.lock();
                      if (self && !self->isRemoved()) {
                        self->reopen();
                      } else {
-                       app.game->main();
+                       ctx.game->main();
                      }
                    });
 }
 
 void SettingsMenu::reopen() {
-  App& app = app_;
-  app.game->main();
+  GameContext& ctx = ctx_;
+  ctx.game->main();
   close();
-  createSettingsMenu(app, true);
+  createSettingsMenu(ctx, true);
 }
 
 void SettingsMenu::close() {
-  removeSelf();
-  app_.options.infoGroup.reset();
-  app_.options.infoShown = false;
-  app_.game->mg->bar->hideCloseButton();
-  app_.layers.sg->info.reset();
+  ctx_.game->screens().pop(*this);
+  ctx_.game->mg->bar->hideCloseButton();
 }
 
-void createSettingsMenu(App& app, bool instant) {
-  Options& options = app.options;
-  if (options.coinsAlertShown || options.infoShown) return;
-  const ScreenMetrics& m = app.metrics;
-  app.sound->playFX("pop_effect");
-  options.infoShown = true;
-  app.game->mg->bar->showCloseButton();
+void createSettingsMenu(GameContext& ctx, bool instant) {
+  ScreenStack& screens = ctx.game->screens();
+  if (screens.hasOverlay()) return;
+  const ScreenMetrics& m = ctx.metrics;
+  ctx.sound->playFX("pop_effect");
+  ctx.game->mg->bar->showCloseButton();
 
-  auto menu = std::make_shared<SettingsMenu>(app);
+  auto menu = std::make_shared<SettingsMenu>(ctx);
   menu->plate = menu->insert(platform::Rect::create(m.sw, m.sh));
   menu->plate->setPosition(m.cx, m.cy);
   menu->plate->setFillColor(Color::gray(1.0));
   menu->plate->setTouchHandler([](platform::TouchEvent&) { return true; });
-  app.gameAnalytics->newDesignEvent("Settings:Shown:" + languageCode(app), std::nullopt);
+  ctx.gameAnalytics->newDesignEvent("Settings:Shown:" + languageCode(ctx), std::nullopt);
 
-  auto headline = menu->insert(label(app, app.lang.get("settings_headline"), 32, 100.0 / 255.0));
+  auto headline = menu->insert(label(ctx, ctx.lang.get("settings_headline"), 32, 100.0 / 255.0));
   scaleToUniformBox(headline, kHeadlineMaxWidth);
   headline->setPosition(m.cx, kHeadlineY);
 
   menu->soundGroup = menu->insert(platform::Group::create());
   menu->soundGroup->setPosition(m.cx - kColumnOffset, kTitleY);
-  menu->soundGroup->insert(label(app, app.lang.get("settings_hl_sound"), 24, 0.6));
-  options.soundStatus = savedSoundChoice(app.propertyBag);
+  menu->soundGroup->insert(label(ctx, ctx.lang.get("settings_hl_sound"), 24, 0.6));
+  ctx.sound->setSoundStatus(savedSoundChoice(ctx.propertyBag));
   menu->showSoundState();
 
   menu->languageGroup = menu->insert(platform::Group::create());
   menu->languageGroup->setPosition(m.cx + kColumnOffset, kTitleY);
-  menu->languageGroup->insert(label(app, app.lang.get("settings_hl_language"), 24, 0.6));
+  menu->languageGroup->insert(label(ctx, ctx.lang.get("settings_hl_language"), 24, 0.6));
   const std::weak_ptr<SettingsMenu> weak = menu;
   menu->languageButton = menu->languageGroup->insert(
-      app.language->createLanguageButton({.xWidth = 100,
+      ctx.language->createLanguageButton({.xWidth = 100,
                                           .yHeight = 100,
                                           .xPos = 50.0,
                                           .yPos = 48.0,
@@ -169,19 +168,17 @@ void createSettingsMenu(App& app, bool instant) {
                                               },
                                           .flagsonrow = 3}));
   auto current = menu->languageGroup->insert(
-      label(app, app.lang.get("settings_current_language"), 20, 0.4));
+      label(ctx, ctx.lang.get("settings_current_language"), 20, 0.4));
   current->setY(kPictureBelowTitle + kStateBelowPicture);
 
   menu->resetButton = menu->insert(createNiceBtn(
-      app.ui, {.type = "cancel", .txt = app.lang.get("restart_level"), .func = [weak] {
+      ctx.ui, {.type = "cancel", .txt = ctx.lang.get("restart_level"), .func = [weak] {
                  if (const auto self = weak.lock()) self->askReset();
                }}));
   menu->resetButton->setPosition(m.cx, m.sh - kResetAboveBottom);
 
-  options.infoGroup = menu;
-  if (!instant) animateAlpha(app.ui, menu, {.time = kFadeInMs});
-  app.layers.sg->insert(menu);
-  app.layers.sg->info = menu;
+  if (!instant) animateAlpha(ctx.ui, menu, {.time = kFadeInMs});
+  screens.push(menu);
 }
 
 }  // namespace glyphtale

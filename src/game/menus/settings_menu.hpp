@@ -11,14 +11,14 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class LanguageButton;
 
 // The settings overlay: the sound switch, the language button with its flag menu, and the
 // reset of the progress in the current language.
 class SettingsMenu : public OverlayScreen {
  public:
-  explicit SettingsMenu(App& app) : app_(app) {}
+  explicit SettingsMenu(GameContext& ctx);
 
   std::shared_ptr<platform::Rect> plate{};
   std::shared_ptr<platform::Group> soundGroup{};
@@ -39,11 +39,11 @@ class SettingsMenu : public OverlayScreen {
   void reopen();
 
  private:
-  App& app_;
+  GameContext& ctx_;
 };
 
 // `createSettingsMenu`: opens the overlay (at once with `instant`, else with a fade), unless the
 // get-more-hints menu or another overlay is open.
-void createSettingsMenu(App& app, bool instant = false);
+void createSettingsMenu(GameContext& ctx, bool instant = false);
 
 }  // namespace glyphtale

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/display/group.hpp"
 
+#include "game/screens/screen.hpp"
+
 namespace glyphtale {
 
-class App;
+struct GameContext;
 
 struct CategorySettings {
   std::string category = "arcade";
@@ -15,10 +18,9 @@ struct CategorySettings {
 
 // The category container: it holds the screen in front, the puzzle at the saved position or the
 // completion screen after the last one, and steps from screen to screen.
-class CategoryContainer : public platform::Group {
+class CategoryContainer : public Screen {
  public:
-  CategoryContainer(App& app, std::string category)
-      : category(std::move(category)), app_(app) {}
+  CategoryContainer(GameContext& ctx, std::string category);
 
   std::string category;
   int position = 1;
@@ -27,15 +29,17 @@ class CategoryContainer : public platform::Group {
 
   // Builds the screen for the saved position and slides it in over the current one.
   void nextQuestion();
+  // `nextQuestion` of this container while it is open; nothing once it is gone.
+  std::function<void()> nextStep();
 
  private:
   std::shared_ptr<platform::Group> puzzleScreen();
 
-  App& app_;
+  GameContext& ctx_;
 };
 
 // `showCategory`: the container, already holding the screen for the saved position. The caller
 // puts it into the main group as `cat` and slides it in.
-std::shared_ptr<CategoryContainer> showCategory(App& app, CategorySettings settings = {});
+std::shared_ptr<CategoryContainer> showCategory(GameContext& ctx, CategorySettings settings = {});
 
 }  // namespace glyphtale

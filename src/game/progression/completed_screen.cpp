@@ -1,6 +1,6 @@
 #include "game/progression/completed_screen.hpp"
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
@@ -22,30 +22,30 @@ constexpr double kTextHeight = 180.0;
 
 }  // namespace
 
-std::shared_ptr<CompletedGroup> newCompletedGroup(App& app, CompletedGroupSettings settings) {
-  const ScreenMetrics& m = app.metrics;
+std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx, CompletedGroupSettings settings) {
+  const ScreenMetrics& m = ctx.metrics;
   const std::string category = settings.category;
-  app.sound->playFX("final_screen");
-  app.events->trackEvent("completedGategory", "game");
-  app.events->trackEvent("completedGategory_" + category, "game");
-  app.db->unlock("completed_" + category);
+  ctx.sound->playFX("final_screen");
+  ctx.events->trackEvent("completedGategory", "game");
+  ctx.events->trackEvent("completedGategory_" + category, "game");
+  ctx.db->unlock("completed_" + category);
 
   auto screen = std::make_shared<CompletedGroup>();
-  auto blocker = screen->insert(createTouchCancelPlate(app.ui));
+  auto blocker = screen->insert(createTouchCancelPlate(ctx.ui));
   blocker->setHeight(m.sh + kBlockerTop);
   blocker->setY(kBlockerTop + blocker->height() / 2.0);
 
   const platform::Color faint = platform::Color::gray(0.0);
   auto headline = screen->insert(
-      platform::Text::create(app.runtime.textMeasurer(),
-                             {.text = app.lang.get("completed_category_headline"),
-                              .font = app.options.headlineFont,
+      platform::Text::create(ctx.runtime.textMeasurer(),
+                             {.text = ctx.lang.get("completed_category_headline"),
+                              .font = ctx.options.headlineFont,
                               .size = 24,
                               .color = faint}));
   headline->setAlpha(0.5);
   headline->setPosition(m.cx, kHeadlineY);
-  if (auto text = autoWrappedText(app.ui, {.text = app.lang.get("completed_category_full"),
-                                           .font = app.options.appFont,
+  if (auto text = autoWrappedText(ctx.ui, {.text = ctx.lang.get("completed_category_full"),
+                                           .font = ctx.options.appFont,
                                            .size = 18,
                                            .color = faint,
                                            .width = kTextWidth,
@@ -58,25 +58,25 @@ std::shared_ptr<CompletedGroup> newCompletedGroup(App& app, CompletedGroupSettin
 
   const std::weak_ptr<CompletedGroup> weak = screen;
   screen->resetButton = screen->insert(createNiceBtn(
-      app.ui, {.type = "cancel", .txt = app.lang.get("completed_category_resetbutton")}));
-  screen->resetButton->func = [&app, weak, category] {
+      ctx.ui, {.type = "cancel", .txt = ctx.lang.get("completed_category_resetbutton")}));
+  screen->resetButton->func = [&ctx, weak, category, next = settings.nextQuestion] {
     const auto self = weak.lock();
     if (self == nullptr) return;
-    app.events->trackEvent("categoryReset", "game");
-    app.db->updateScore(category, 1, true);
-    app.game->mg->bar->updateRankBar();
-    if (app.options.nextQuestion) app.options.nextQuestion();
+    ctx.events->trackEvent("categoryReset", "game");
+    ctx.db->updateScore(category, 1, true);
+    if (ctx.game) ctx.game->updateRankBar();
+    if (next) next();
     self->resetButton->canClick = false;
   };
   const double buttonHeight = screen->resetButton->buttonHeight;
   screen->resetButton->setPosition(m.cx, m.sh - buttonHeight / 2.0);
 
   screen->moreAppsButton = screen->insert(
-      createNiceBtn(app.ui, {.type = "moregames",
-                             .txt = app.lang.get("completed_category_full_button"),
-                             .func = [&app] {
-                               app.urls.openUrl(app.options.completedMoreAppsButtonLink);
-                               app.events->trackEvent("checkMoreApps", "completed");
+      createNiceBtn(ctx.ui, {.type = "moregames",
+                             .txt = ctx.lang.get("completed_category_full_button"),
+                             .func = [&ctx] {
+                               ctx.urls.openUrl(ctx.options.completedMoreAppsButtonLink);
+                               ctx.events->trackEvent("checkMoreApps", "completed");
                              }}));
   screen->moreAppsButton->setPosition(m.cx, m.sh - buttonHeight * 1.5);
   return screen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,12 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 
 struct CompletedGroupSettings {
   std::string category = "arcade";
+  // Steps the category container on after a reset.
+  std::function<void()> nextQuestion{};
 };
 
 // The screen after the last puzzle of a category: a headline, a text, and the buttons that start
@@ -24,6 +27,6 @@ class CompletedGroup : public platform::Group {
 
 // `newCompletedGroup`: plays the final sound, reports the completion and keeps it in the save
 // store, and builds the screen.
-std::shared_ptr<CompletedGroup> newCompletedGroup(App& app, CompletedGroupSettings settings = {});
+std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx, CompletedGroupSettings settings = {});
 
 }  // namespace glyphtale

@@ -16,7 +16,8 @@ std::map<int, double> milestonePositions(const std::vector<double>& percentages,
   return positions;
 }
 
-void shuffleContent(platform::Runtime& runtime, ContentMaster& contentMaster, Options& options) {
+void shuffleContent(platform::Runtime& runtime, ContentMaster& contentMaster,
+                    const Options& options, GameState& state) {
   std::vector<std::string>& played = contentMaster[std::string(contentPlayedList)];
   played.clear();
   for (const ContentBand& band : contentBands) {
@@ -24,7 +25,7 @@ void shuffleContent(platform::Runtime& runtime, ContentMaster& contentMaster, Op
     shuffle(runtime, ids);
     played.insert(played.end(), ids.begin(), ids.end());
   }
-  options.analyticsPercentMilestonesConvertedToQuestions =
+  state.analyticsPercentMilestonesConvertedToQuestions =
       milestonePositions(options.analyticsPercentMilestones, played.size());
 }
 
@@ -37,11 +38,11 @@ std::vector<int> levelPositions(std::size_t length, int step) {
   return positions;
 }
 
-void setupLevels(const ContentMaster& contentMaster, Options& options) {
+void setupLevels(const ContentMaster& contentMaster, const Options& options, GameState& state) {
   for (const std::string& category : options.categories) {
     const auto found = contentMaster.find(category);
     const std::size_t length = found == contentMaster.end() ? 0 : found->second.size();
-    options.levels.insert_or_assign(category, levelPositions(length, options.levelBonusSteps));
+    state.levels.insert_or_assign(category, levelPositions(length, options.levelBonusSteps));
   }
 }
 

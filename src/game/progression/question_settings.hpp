@@ -21,9 +21,9 @@ struct QuestionGroupSettings {
   int level = 1;  // the position the level-bonus rule reads
 };
 
-// Builds the puzzle screen, with its entry animation started; the caller inserts it into the
-// category container and slides it in.
-using NewQuestionGroup =
-    std::function<std::shared_ptr<platform::Group>(const QuestionGroupSettings& settings)>;
+// Builds the puzzle screen, with its entry animation started, and gives it the step to the next
+// screen; the caller inserts it into the category container and slides it in.
+using NewQuestionGroup = std::function<std::shared_ptr<platform::Group>(
+    const QuestionGroupSettings& settings, std::function<void()> nextQuestion)>;
 
 }  // namespace glyphtale

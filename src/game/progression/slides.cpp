@@ -1,6 +1,6 @@
 #include "game/progression/slides.hpp"
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 
 namespace glyphtale {
 namespace {
@@ -16,17 +16,17 @@ double middleOffset(const platform::DisplayObject& object) {
 
 }  // namespace
 
-void animateSlides(App& app, const std::shared_ptr<platform::DisplayObject>& oldScreen,
+void animateSlides(GameContext& ctx, const std::shared_ptr<platform::DisplayObject>& oldScreen,
                    const std::shared_ptr<platform::DisplayObject>& newScreen,
-                   std::string_view direction, std::function<void()> afterRemoval) {
-  const bool right = direction == "right";
-  const double sw = app.metrics.sw;
-  platform::Transitions& transitions = app.runtime.transitions();
+                   SlideDirection direction, std::function<void()> afterRemoval) {
+  const bool right = direction == SlideDirection::Right;
+  const double sw = ctx.metrics.sw;
+  platform::Transitions& transitions = ctx.runtime.transitions();
   if (oldScreen) {
     // The old screen's middle goes from the middle of the screen to the target, so that a
     // screen that spans it does not jump when the slide starts.
     const double offset = middleOffset(*oldScreen);
-    oldScreen->setX(app.metrics.cx - offset);
+    oldScreen->setX(ctx.metrics.cx - offset);
     transitions.to(oldScreen, {.time = kSlideMs,
                                .easing = platform::easing::outBack,
                                .x = (right ? 2.0 * sw : -sw) - offset,
@@ -40,6 +40,13 @@ void animateSlides(App& app, const std::shared_ptr<platform::DisplayObject>& old
     transitions.to(newScreen,
                    {.time = kSlideMs, .easing = platform::easing::outBack, .x = 0.0});
   }
+}
+
+ScreenStack::Entrance slideEntrance(GameContext& ctx, SlideDirection direction) {
+  return [&ctx, direction](const std::shared_ptr<Screen>& leaving,
+                           const std::shared_ptr<Screen>& entering) {
+    animateSlides(ctx, leaving, entering, direction);
+  };
 }
 
 }  // namespace glyphtale

@@ -1,7 +1,7 @@
 #include "game/puzzle/answer_row.hpp"
 
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/text_case.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
@@ -19,13 +19,13 @@ constexpr platform::Color kLetterColor = platform::Color::bytes(74, 62, 52);
 
 }  // namespace
 
-std::shared_ptr<platform::Group> createTile(App& app, const LetterTileLook& look) {
+std::shared_ptr<platform::Group> createTile(GameContext& ctx, const LetterTileLook& look) {
   auto tile = platform::Group::create();
   tile->insert(Image::create(look.file, BaseFolder::Resource, look.size, look.size));
   if (!look.character.empty()) {
     auto txt = tile->insert(
-        platform::Text::create(app.runtime.textMeasurer(), {.text = makeUppercase(look.character),
-                                                            .font = app.options.tileFont,
+        platform::Text::create(ctx.runtime.textMeasurer(), {.text = makeUppercase(look.character),
+                                                            .font = ctx.options.tileFont,
                                                             .size = look.fontSize,
                                                             .color = kLetterColor,
                                                             .align = platform::TextAlign::Center}));
@@ -71,8 +71,8 @@ std::shared_ptr<PlacedTile> AnswerRow::addLetter(const std::string& character,
   placed->green->setAlpha(0.0);
   placed->red->setAlpha(0.0);
   placed->txt = placed->insert(
-      platform::Text::create(app_->runtime.textMeasurer(), {.text = makeUppercase(character),
-                                                            .font = app_->options.tileFont,
+      platform::Text::create(ctx_->runtime.textMeasurer(), {.text = makeUppercase(character),
+                                                            .font = ctx_->options.tileFont,
                                                             .size = 28.0,
                                                             .color = kLetterColor,
                                                             .align = platform::TextAlign::Center}));
@@ -87,7 +87,7 @@ std::shared_ptr<PlacedTile> AnswerRow::addLetter(const std::string& character,
       if (!self || event.phase != platform::TouchPhase::Ended) return true;
       const auto screen = self->screen_.lock();
       if (!screen || !screen->canPressButtons) return true;
-      screen->app().sound->playFX("tileback");
+      screen->ctx().sound->playFX("tileback");
       self->tileSelfRemover(true);
       return true;
     });
@@ -99,7 +99,7 @@ std::shared_ptr<PlacedTile> AnswerRow::addLetter(const std::string& character,
   slot->tileValue = character;
 
   placed->setScale(0.2, 0.2);
-  app_->runtime.timerTransitionManager().to(
+  ctx_->runtime.timerTransitionManager().to(
       placed,
       {.time = 400.0, .easing = platform::easing::outElastic, .xScale = 1.0, .yScale = 1.0});
   return placed;
@@ -112,11 +112,11 @@ std::shared_ptr<AnswerSlot> AnswerRow::slotHolding(const KeyboardTile& tile) con
   return nullptr;
 }
 
-std::shared_ptr<AnswerRow> createAnswerRow(App& app, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<AnswerRow> createAnswerRow(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                            const std::vector<std::string>& wordArray, double y) {
-  auto row = std::make_shared<AnswerRow>(app, screen);
+  auto row = std::make_shared<AnswerRow>(ctx, screen);
   const RowLayout layout =
-      layoutRow(static_cast<int>(wordArray.size()), AnswerRow::kSlotSize, app.metrics.sw * 0.95);
+      layoutRow(static_cast<int>(wordArray.size()), AnswerRow::kSlotSize, ctx.metrics.sw * 0.95);
   for (std::size_t i = 0; i < wordArray.size(); ++i) {
     auto slot = row->insert(std::make_shared<AnswerSlot>());
     slot->value = wordArray[i];
@@ -129,7 +129,7 @@ std::shared_ptr<AnswerRow> createAnswerRow(App& app, const std::weak_ptr<Questio
     row->letters.push_back(slot);
   }
   row->setScale(layout.scale, layout.scale);
-  row->setPosition(app.metrics.cx, y);
+  row->setPosition(ctx.metrics.cx, y);
   return row;
 }
 

@@ -11,7 +11,7 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 
 // A tile picture with a character upper-cased on it (none for an empty character), shrunk to
 // fit `fitSize`. Its origin is its centre.
@@ -22,7 +22,7 @@ struct LetterTileLook {
   double fontSize = 28.0;
   double fitSize = 43.0;
 };
-std::shared_ptr<platform::Group> createTile(App& app, const LetterTileLook& look);
+std::shared_ptr<platform::Group> createTile(GameContext& ctx, const LetterTileLook& look);
 
 // Lays `count` places of `step` units side by side, centred on x = 0, and gives the centres; the
 // scale shrinks the row uniformly to `maxWidth` when it is wider.
@@ -37,8 +37,8 @@ class AnswerRow : public platform::Group {
  public:
   static constexpr double kSlotSize = 48.0;
 
-  AnswerRow(App& app, std::weak_ptr<QuestionGroup> screen)
-      : app_(&app), screen_(std::move(screen)) {}
+  AnswerRow(GameContext& ctx, std::weak_ptr<QuestionGroup> screen)
+      : ctx_(&ctx), screen_(std::move(screen)) {}
 
   // Named so by the game: the slots in the answer's order.
   std::vector<std::shared_ptr<AnswerSlot>> letters;
@@ -53,11 +53,11 @@ class AnswerRow : public platform::Group {
   std::shared_ptr<AnswerSlot> slotHolding(const KeyboardTile& tile) const;
 
  private:
-  App* app_;
+  GameContext* ctx_;
   std::weak_ptr<QuestionGroup> screen_;
 };
 
-std::shared_ptr<AnswerRow> createAnswerRow(App& app, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<AnswerRow> createAnswerRow(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                            const std::vector<std::string>& wordArray, double y);
 
 }  // namespace glyphtale

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
+#include "ads/bonus_coins.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
@@ -28,11 +29,11 @@ constexpr double kPopperMs = 7000.0;
 
 void HintButton::updateValue() {
   if (label) label->removeSelf();
-  currentValue = hintType == "bomb" ? app_->db->getBombs() : app_->db->getReveals();
+  currentValue = hintType == "bomb" ? ctx_->db->getBombs() : ctx_->db->getReveals();
   label = insert(platform::Text::create(
-      app_->runtime.textMeasurer(),
-      {.text = currentValue > 0 ? std::to_string(currentValue) : app_->lang.get("hints_buymore"),
-       .font = app_->options.tileFont,
+      ctx_->runtime.textMeasurer(),
+      {.text = currentValue > 0 ? std::to_string(currentValue) : ctx_->lang.get("hints_buymore"),
+       .font = ctx_->options.tileFont,
        .size = 14.0,
        .color = platform::Color::gray(1.0),
        .align = platform::TextAlign::Right}));
@@ -47,7 +48,7 @@ std::shared_ptr<HintButton> HintBar::button(std::string_view type) const {
 }
 
 std::shared_ptr<HintButton> HintBar::createHintButton(const std::string& type) {
-  auto button = std::make_shared<HintButton>(*app_);
+  auto button = std::make_shared<HintButton>(*ctx_);
   button->hintType = type;
   button->img = button->insert(Image::create("images/hint_" + type + ".png", BaseFolder::Resource,
                                              HintButton::kWidth, HintButton::kHeight));
@@ -86,12 +87,12 @@ void HintBar::pressed(HintButton& button) {
   const std::string& type = button.hintType;
   const bool isBomb = type == "bomb";
   const double number = screen->settings.number;
-  auto* analytics = app_->gameAnalytics.get();
+  auto* analytics = ctx_->gameAnalytics;
   const auto design = [analytics](const std::string& id, double value) {
     if (analytics) analytics->newDesignEvent(id, value);
   };
   design("Hint:Pressed:" + type, number);
-  const int stock = isBomb ? app_->options.bombsAmount : app_->options.revealAmount;
+  const int stock = isBomb ? ctx_->db->bombsAmount() : ctx_->db->revealAmount();
   if (stock > 0) {
     const int used = isBomb ? ++bombsUsed : ++revealsUsed;
     design("Hint:Used:" + type, number);
@@ -105,17 +106,17 @@ void HintBar::pressed(HintButton& button) {
     return;
   }
   design("Hint:Empty:" + type, number);
-  if (app_->calls.showBuyMenu) app_->calls.showBuyMenu(isBomb ? "bombhint" : "revealhint");
+  ctx_->calls.hintShop->showBuyMenu(isBomb ? "bombhint" : "revealhint");
 }
 
 void HintBar::useBomb() {
   const auto screen = screen_.lock();
   if (!screen) return;
-  app_->events->trackEvent("bomb", "hint");
+  ctx_->events->trackEvent("bomb", "hint");
   if (screen->kb->wrongLetters.empty()) return;
-  app_->db->changeBombs(-app_->options.hintBombCost);
-  app_->sound->playFX("bomb_letter");
-  for (int i = 0; i < app_->options.bombRemoveAmount; ++i) bombAction();
+  ctx_->db->changeBombs(-ctx_->options.hintBombCost);
+  ctx_->sound->playFX("bomb_letter");
+  for (int i = 0; i < ctx_->options.bombRemoveAmount; ++i) bombAction();
   if (screen->kb->wrongLetters.empty()) {
     if (const auto bomb = button("bomb")) bomb->setAlpha(0.0);
   }
@@ -140,10 +141,10 @@ void HintBar::bombAction() {
 void HintBar::useReveal() {
   const auto screen = screen_.lock();
   if (!screen) return;
-  app_->events->trackEvent("reveal", "hint");
+  ctx_->events->trackEvent("reveal", "hint");
   if (screen->kb->correctTiles.empty()) return;
-  app_->sound->playFX("reveal_letter");
-  app_->db->changeReveals(-app_->options.hintRevealCost);
+  ctx_->sound->playFX("reveal_letter");
+  ctx_->db->changeReveals(-ctx_->options.hintRevealCost);
   revealAction();
   if (screen->kb->correctTiles.empty()) {
     if (const auto reveal = button("reveal")) reveal->setAlpha(0.0);
@@ -176,11 +177,11 @@ void HintBar::revealAction() {
   screen->inputLetter(tile->value, tile, target->number);
 }
 
-std::shared_ptr<HintBar> createHintButtons(App& app, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                            double y, double sideY) {
-  Options& options = app.options;
-  const ScreenMetrics& m = app.metrics;
-  auto bar = std::make_shared<HintBar>(app, screen);
+  const Options& options = ctx.options;
+  const ScreenMetrics& m = ctx.metrics;
+  auto bar = std::make_shared<HintBar>(ctx, screen);
 
   for (const std::string& type : options.hintTypes) {
     auto button = bar->insert(bar->createHintButton(type));
@@ -196,13 +197,13 @@ std::shared_ptr<HintBar> createHintButtons(App& app, const std::weak_ptr<Questio
     side->setPosition(x, sideY);
     side->setXScale(xScale);
     std::weak_ptr<Image> weak = side;
-    side->setTouchHandler([&app, weak, name, sideY](platform::TouchEvent& event) {
+    side->setTouchHandler([&ctx, weak, name, sideY](platform::TouchEvent& event) {
       const auto self = weak.lock();
       if (!self) return true;
       self->setY(event.phase == TouchPhase::Began ? sideY + 2.0 : sideY);
       if (event.phase == TouchPhase::Ended) {
-        app.sound->playButtonSound();
-        if (app.calls.showCoinsAlert) app.calls.showCoinsAlert("gamescreen_" + name);
+        ctx.sound->playButtonSound();
+        ctx.calls.hintShop->showCoinsAlert("gamescreen_" + name);
       }
       return true;
     });
@@ -211,26 +212,23 @@ std::shared_ptr<HintBar> createHintButtons(App& app, const std::weak_ptr<Questio
   bar->shopBtn = sideButton("shop", m.sw - kSideWidth / 2, 1.0);
   bar->freeBtn = sideButton("free", kSideWidth / 2, -1.0);
 
-  if (options.bonusActionsAvailable) {
-    bar->pingCircle =
-        bar->hintBtns->insert(createPingCirlce(app.ui, *options.bonusActionsAvailable));
+  if (const auto badge = ctx.bonusCoins ? ctx.bonusCoins->bonusActionsAvailable() : std::nullopt) {
+    bar->pingCircle = bar->hintBtns->insert(createPingCirlce(ctx.ui, *badge));
     bar->pingCircle->setPosition(kSideWidth - 4.0, sideY - kSideHeight / 2 + 8.0);
-    options.bonusActionsAvailableCircle = bar->pingCircle;
   }
 
-  options.hintButtonHolder = bar;
   std::weak_ptr<HintBar> weakBar = bar;
-  options.hintpopper = app.runtime.timerTransitionManager().after(
+  bar->hintpopper = ctx.runtime.timerTransitionManager().after(
       kPopperMs,
-      [&app, weakBar](const platform::TimerEvent& event) {
+      [&ctx, weakBar](const platform::TimerEvent& event) {
         const auto self = weakBar.lock();
         if (!self) return;
-        if (app.options.currentSlideType == "mainmenu") {
+        if (ctx.state.currentSlideType == SlideType::MainMenu) {
           event.timer.cancel();
           return;
         }
-        popEffect(app.ui, self->button("reveal"), 100.0);
-        popEffect(app.ui, self->button("bomb"), 200.0);
+        popEffect(ctx.ui, self->button("reveal"), 100.0);
+        popEffect(ctx.ui, self->button("bomb"), 200.0);
       },
       {.iterations = 0, .owner = bar, .name = "hintpopper"});
   return bar;

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "platform/display/group.hpp"
+#include "platform/runtime/timers.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
 #include "platform/display/touch_event.hpp"
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class PingCircle;
 class QuestionGroup;
 
@@ -24,7 +25,7 @@ class HintButton : public platform::Group {
   static constexpr double kWidth = 98.0;
   static constexpr double kHeight = 40.0;
 
-  explicit HintButton(App& app) : app_(&app) {}
+  explicit HintButton(GameContext& ctx) : ctx_(&ctx) {}
 
   std::string hintType;
   int currentValue = 0;
@@ -36,14 +37,14 @@ class HintButton : public platform::Group {
   void updateValue();
 
  private:
-  App* app_;
+  GameContext* ctx_;
 };
 
 // The hint bar of a puzzle screen: the reveal and bomb buttons under the answer row, and the
 // two side buttons beside the emoji plate that open the get-more-hints menu.
 class HintBar : public platform::Group {
  public:
-  HintBar(App& app, std::weak_ptr<QuestionGroup> screen) : app_(&app), screen_(std::move(screen)) {}
+  HintBar(GameContext& ctx, std::weak_ptr<QuestionGroup> screen) : ctx_(&ctx), screen_(std::move(screen)) {}
 
   std::map<std::string, std::shared_ptr<HintButton>, std::less<>> hintButtons;
   // The side buttons and the badge.
@@ -51,6 +52,8 @@ class HintBar : public platform::Group {
   std::shared_ptr<platform::Image> shopBtn;
   std::shared_ptr<platform::Image> freeBtn;
   std::shared_ptr<PingCircle> pingCircle;
+  // Pops the two hint buttons now and then while the puzzle is in front.
+  platform::TimerHandle hintpopper{};
   // Presses made while the count was above 0, on this screen.
   int bombsUsed = 0;
   int revealsUsed = 0;
@@ -72,13 +75,13 @@ class HintBar : public platform::Group {
  private:
   void pressed(HintButton& button);
 
-  App* app_;
+  GameContext* ctx_;
   std::weak_ptr<QuestionGroup> screen_;
 };
 
 // Builds the hint bar with its buttons at `y`, the side buttons at `sideY`, and starts the
 // popper that draws the eye to the hint buttons.
-std::shared_ptr<HintBar> createHintButtons(App& app, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                            double y, double sideY);
 
 }  // namespace glyphtale

@@ -1,6 +1,6 @@
 #include "game/puzzle/keyboard.hpp"
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/list_helpers.hpp"
@@ -15,13 +15,13 @@ using platform::BaseFolder;
 using platform::TouchPhase;
 
 void Keyboard::hideTileAnimation(KeyboardTile& tile) {
-  app_->runtime.transitions().cancelAll(tile);
+  ctx_->runtime.transitions().cancelAll(tile);
   tile.setAlpha(0.0);
 }
 
 void Keyboard::createTileSparkles(double x, double y) {
   insert(createSparkePop(
-      app_->ui, {.time = 200.0, .x = x, .y = y, .color = platform::Color::gray(1.0), .size = 4.0}));
+      ctx_->ui, {.time = 200.0, .x = x, .y = y, .color = platform::Color::gray(1.0), .size = 4.0}));
 }
 
 namespace {
@@ -37,7 +37,7 @@ bool pressTile(platform::TouchEvent& event, const std::weak_ptr<QuestionGroup>& 
       break;
     case TouchPhase::Ended:
       tile->setY(tile->homeY);
-      screen->app().sound->playFX("tile_pressed");
+      screen->ctx().sound->playFX("tile_pressed");
       screen->inputLetter(tile->value, tile);
       break;
     default:
@@ -49,12 +49,12 @@ bool pressTile(platform::TouchEvent& event, const std::weak_ptr<QuestionGroup>& 
 
 }  // namespace
 
-std::shared_ptr<Keyboard> createKeyboard(App& app, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<Keyboard> createKeyboard(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                          const std::vector<std::string>& characters,
                                          const std::vector<std::string>& wordArray, double topY) {
-  auto kb = std::make_shared<Keyboard>(app);
+  auto kb = std::make_shared<Keyboard>(ctx);
   const std::vector<bool> correct = markCorrectTiles(characters, wordArray);
-  const double left = app.metrics.cx - (Keyboard::kPerRow - 1) * Keyboard::kStepX / 2.0;
+  const double left = ctx.metrics.cx - (Keyboard::kPerRow - 1) * Keyboard::kStepX / 2.0;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     auto tile = kb->insert(std::make_shared<KeyboardTile>());
     tile->value = characters[i];
@@ -64,9 +64,9 @@ std::shared_ptr<Keyboard> createKeyboard(App& app, const std::weak_ptr<QuestionG
     tile->img = tile->insert(platform::Image::create(
         tile->number % 2 == 1 ? "images/tile_white.png" : "images/tile_white2.png",
         BaseFolder::Resource, Keyboard::kTileSize, Keyboard::kTileSize));
-    tile->txt = tile->insert(platform::Text::create(app.runtime.textMeasurer(),
+    tile->txt = tile->insert(platform::Text::create(ctx.runtime.textMeasurer(),
                                                     {.text = makeUppercase(tile->value),
-                                                     .font = app.options.tileFont,
+                                                     .font = ctx.options.tileFont,
                                                      .size = 23.0,
                                                      .color = platform::Color::bytes(74, 62, 52),
                                                      .align = platform::TextAlign::Center}));
@@ -82,8 +82,8 @@ std::shared_ptr<Keyboard> createKeyboard(App& app, const std::weak_ptr<QuestionG
     kb->tiles.push_back(tile);
     (tile->isCorrect ? kb->correctTiles : kb->wrongLetters).push_back(tile);
   }
-  shuffle(app.runtime, kb->correctTiles);
-  shuffle(app.runtime, kb->wrongLetters);
+  shuffle(ctx.runtime, kb->correctTiles);
+  shuffle(ctx.runtime, kb->wrongLetters);
   return kb;
 }
 

@@ -9,7 +9,7 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 
 // The letter keyboard of a puzzle screen: two rows of seven tiles.
 class Keyboard : public platform::Group {
@@ -19,7 +19,7 @@ class Keyboard : public platform::Group {
   static constexpr double kStepY = 42.0;
   static constexpr int kPerRow = 7;
 
-  explicit Keyboard(App& app) : app_(&app) {}
+  explicit Keyboard(GameContext& ctx) : ctx_(&ctx) {}
 
   // In reading order.
   std::vector<std::shared_ptr<KeyboardTile>> tiles;
@@ -33,12 +33,12 @@ class Keyboard : public platform::Group {
   void createTileSparkles(double x, double y);
 
  private:
-  App* app_;
+  GameContext* ctx_;
 };
 
 // Builds the tiles from the keyboard's characters in reading order; the top row is centred at
 // `topY`. Taps go to the screen's inputLetter.
-std::shared_ptr<Keyboard> createKeyboard(App& app, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<Keyboard> createKeyboard(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                          const std::vector<std::string>& characters,
                                          const std::vector<std::string>& wordArray, double topY);
 

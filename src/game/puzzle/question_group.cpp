@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ads/admob_ads.hpp"
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/list_helpers.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
@@ -34,11 +34,11 @@ constexpr double kKeyboardFromBottom = 66.0;
 }  // namespace
 
 bool QuestionGroup::isInFront() const {
-  return isOnStage() && !isRemoved() && app_->options.currentSlideType != "mainmenu";
+  return isOnStage() && !isRemoved() && ctx_->state.currentSlideType != SlideType::MainMenu;
 }
 
 void QuestionGroup::design(const std::string& eventId, std::optional<double> value) const {
-  if (app_->gameAnalytics) app_->gameAnalytics->newDesignEvent(eventId, value);
+  if (ctx_->gameAnalytics) ctx_->gameAnalytics->newDesignEvent(eventId, value);
 }
 
 void QuestionGroup::inputLetter(const std::string& character,
@@ -66,7 +66,7 @@ void QuestionGroup::takeOff(PlacedTile& placed, bool showOriginal) {
     original->isHidden = false;
     original->setAlpha(1.0);
     original->setScale(0.2, 0.2);
-    app_->runtime.timerTransitionManager().to(
+    ctx_->runtime.timerTransitionManager().to(
         original, {.time = 400.0, .easing = easing::outElastic, .xScale = 1.0, .yScale = 1.0});
   }
   placed.removeSelf();
@@ -93,11 +93,11 @@ void QuestionGroup::checkIfDone() {
 }
 
 void QuestionGroup::wrong() {
-  app_->sound->playFX("wrong_word");
-  app_->events->trackEvent("wrongWord", "game");
+  ctx_->sound->playFX("wrong_word");
+  ctx_->events->trackEvent("wrongWord", "game");
   ++wrongAmounts;
-  showWord(app_->lang.get("word_wrong"));
-  const std::string& code = app_->lang.language();
+  showWord(ctx_->lang.get("word_wrong"));
+  const std::string& code = ctx_->lang.language();
   const double number = settings.number;
   design("WrongWord:WrongNoVal", std::nullopt);
   design("WrongWord:WrongNoLang", number);
@@ -110,7 +110,7 @@ void QuestionGroup::wrong() {
 }
 
 void QuestionGroup::flashRow(bool green) {
-  auto& manager = app_->runtime.timerTransitionManager();
+  auto& manager = ctx_->runtime.timerTransitionManager();
   const auto count = static_cast<double>(wc->letters.size());
   for (const auto& slot : wc->letters) {
     if (!slot->childTile) continue;
@@ -122,9 +122,9 @@ void QuestionGroup::flashRow(bool green) {
 }
 
 void QuestionGroup::showWord(std::string_view text) {
-  auto& measurer = app_->runtime.textMeasurer();
+  auto& measurer = ctx_->runtime.textMeasurer();
   const platform::TextOptions look{.text = std::string(text),
-                                   .font = app_->options.headlineFont,
+                                   .font = ctx_->options.headlineFont,
                                    .size = 40.0,
                                    .color = platform::Color::gray(1.0),
                                    .align = platform::TextAlign::Center};
@@ -133,10 +133,10 @@ void QuestionGroup::showWord(std::string_view text) {
   shadow->setFillColor(platform::Color::gray(0.0, 50.0 / 255.0));
   shadow->setY(2.0);
   flash->insert(platform::Text::create(measurer, look));
-  flash->setPosition(app_->metrics.cx, wc->y());
+  flash->setPosition(ctx_->metrics.cx, wc->y());
   flash->setScale(0.5, 0.5);
   flash->setAlpha(0.0);
-  auto& manager = app_->runtime.timerTransitionManager();
+  auto& manager = ctx_->runtime.timerTransitionManager();
   manager.to(flash, {.time = 800.0, .xScale = 1.0, .yScale = 1.0});
   manager.to(flash, {.time = 160.0, .alpha = 1.0});
   manager.to(flash, {.time = 160.0,
@@ -148,7 +148,7 @@ void QuestionGroup::showWord(std::string_view text) {
 void QuestionGroup::animateIn() {
   constexpr double D = kEntryDelay;
   constexpr double T = kEntryTime;
-  auto& manager = app_->runtime.timerTransitionManager();
+  auto& manager = ctx_->runtime.timerTransitionManager();
 
   const double plateY = imgG->y();
   imgG->setY(0.0);
@@ -183,57 +183,59 @@ void QuestionGroup::animateIn() {
 }
 
 void QuestionGroup::animateOut() {
-  app_->runtime.timerTransitionManager().to(shared_from_this(), {.time = 200.0, .alpha = 0.0});
+  ctx_->runtime.timerTransitionManager().to(shared_from_this(), {.time = 200.0, .alpha = 0.0});
 }
 
-std::shared_ptr<QuestionGroup> newQuestionGroup(App& app, QuestionGroupSettings settings) {
-  Options& options = app.options;
-  if (app.admob && options.currentQuestionShownAmount >= options.showInterstitialOnQuestionNo) {
-    app.admob->preLoadInterstitial();
+std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupSettings settings) {
+  const Options& options = ctx.options;
+  GameState& state = ctx.state;
+  if (ctx.banner.admob &&
+      state.currentQuestionShownAmount >= options.showInterstitialOnQuestionNo) {
+    ctx.banner.admob->preLoadInterstitial();
   }
-  app.sound->playFX("game_started");
+  ctx.sound->playFX("game_started");
 
-  auto screen = std::make_shared<QuestionGroup>(app);
+  auto screen = std::make_shared<QuestionGroup>(ctx);
   screen->settings = std::move(settings);
   const QuestionGroupSettings& s = screen->settings;
-  screen->design("Question:Opened:" + app.lang.language(), s.number);
+  screen->design("Question:Opened:" + ctx.lang.language(), s.number);
 
   screen->wordArray = wordToArray(s.word);
   screen->wordNoSpace = makeWordSpace(s.word);
   screen->letters = keyboardCharacters(s.word, s.letters, options.letterKeyboardAmount);
-  shuffle(app.runtime, screen->letters);
-  options.currentCategory = s.category;
+  shuffle(ctx.runtime, screen->letters);
+  state.currentCategory = s.category;
 
-  screen->willRankUp = options.levelsNeeded == 1;
-  const int bonusCompleted = app.db->getBonusCompletedScore(s.category);
+  screen->willRankUp = state.rank.levelsNeeded == 1;
+  const int bonusCompleted = ctx.db->getBonusCompletedScore(s.category);
   screen->categoryIsComplete = bonusCompleted > s.categoryLength || bonusCompleted > s.level;
-  app.events->trackEvent("newQuestion_" + s.category, "game");
+  ctx.events->trackEvent("newQuestion_" + s.category, "game");
   screen->canPressButtons = true;
 
-  const ScreenMetrics& m = app.metrics;
+  const ScreenMetrics& m = ctx.metrics;
   EmojiPlate plate = createEmojiPlate(s.icons);
   screen->imgG = screen->insert(plate.group);
   screen->imgG->setPosition(m.cx, m.sh - kPlateFromBottom);
   screen->emojiImages = std::move(plate.pictures);
 
   screen->wc =
-      screen->insert(createAnswerRow(app, screen, screen->wordArray, m.sh - kRowFromBottom));
+      screen->insert(createAnswerRow(ctx, screen, screen->wordArray, m.sh - kRowFromBottom));
   for (const auto& slot : screen->wc->letters) {
     if (slot->isAlphaEmpty) screen->inputLetter(slot->value, nullptr, slot->number);
   }
 
   screen->kb = screen->insert(
-      createKeyboard(app, screen, screen->letters, screen->wordArray, m.sh - kKeyboardFromBottom));
-  options.currentSlideType = "quiz";
-  options.shouldNotShowAdsOnLoad = false;
+      createKeyboard(ctx, screen, screen->letters, screen->wordArray, m.sh - kKeyboardFromBottom));
+  state.currentSlideType = SlideType::Quiz;
+  state.shouldNotShowAdsOnLoad = false;
 
   screen->hg = screen->insert(
-      createHintButtons(app, screen, m.sh - kHintBarFromBottom, m.sh - kPlateFromBottom));
-  auto video = createVungleButton(app, screen, m.sh - kVideoFromBottom);
+      createHintButtons(ctx, screen, m.sh - kHintBarFromBottom, m.sh - kPlateFromBottom));
+  auto video = createVungleButton(ctx, screen, m.sh - kVideoFromBottom);
   screen->vungleBtn = screen->insert(video.button);
   screen->spinner = screen->insert(video.spinner);
 
-  if (!app.db->isUnlocked("first_play")) app.db->unlock("first_play");
+  if (!ctx.db->isUnlocked("first_play")) ctx.db->unlock("first_play");
 
   auto span = screen->insert(platform::Rect::create(m.sw, m.sh));
   span->setPosition(m.cx, m.cy);
@@ -243,10 +245,5 @@ std::shared_ptr<QuestionGroup> newQuestionGroup(App& app, QuestionGroupSettings 
   return screen;
 }
 
-void installQuestionGroup(App& app) {
-  app.newQuestionGroup = [&app](const QuestionGroupSettings& settings) {
-    return newQuestionGroup(app, settings);
-  };
-}
 
 }  // namespace glyphtale

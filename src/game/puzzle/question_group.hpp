@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class HintBar;
 class VideoButton;
 class WinGroup;
@@ -29,7 +30,7 @@ class QuestionGroup : public platform::Group {
   static constexpr double kEntryDelay = 800.0;
   static constexpr double kEntryTime = 600.0;
 
-  explicit QuestionGroup(App& app) : app_(&app) {}
+  explicit QuestionGroup(GameContext& ctx) : ctx_(&ctx) {}
 
   QuestionGroupSettings settings;
   std::vector<std::shared_ptr<platform::Image>> emojiImages;
@@ -54,6 +55,9 @@ class QuestionGroup : public platform::Group {
   std::shared_ptr<Keyboard> kb;
   std::shared_ptr<WinGroup> winGroup;
 
+  // Steps the category container to the screen of the saved position; set by the container.
+  std::function<void()> nextQuestion{};
+
   // Decided when the answer is found.
   bool isLevelUp = false;
   bool isLevelBonus = false;
@@ -74,25 +78,23 @@ class QuestionGroup : public platform::Group {
   void animateIn();
   void animateOut();
 
-  App& app() const { return *app_; }
+  GameContext& ctx() const { return *ctx_; }
   // Whether this screen is the one in front (on the stage, not sliding out or gone).
   bool isInFront() const;
 
  private:
   friend class PlacedTile;
-  friend std::shared_ptr<QuestionGroup> newQuestionGroup(App& app, QuestionGroupSettings settings);
+  friend std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupSettings settings);
 
   void takeOff(PlacedTile& tile, bool showOriginal);
   void flashRow(bool green);
   void design(const std::string& eventId, std::optional<double> value) const;
 
-  App* app_;
+  GameContext* ctx_;
 };
 
 // Builds the screen for one puzzle and starts its entry animation; the caller puts it in place.
-std::shared_ptr<QuestionGroup> newQuestionGroup(App& app, QuestionGroupSettings settings = {});
+std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupSettings settings = {});
 
-// Gives the category container this screen as the app's puzzle-screen builder.
-void installQuestionGroup(App& app);
 
 }  // namespace glyphtale

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_keys.hpp"
 #include "foundation/save_store.hpp"
@@ -20,10 +20,10 @@ using platform::TouchPhase;
 
 void VideoButton::design(const char* prefix) const {
   const auto screen = screen_.lock();
-  if (!app_->gameAnalytics) return;
+  if (!ctx_->gameAnalytics) return;
   const std::optional<double> number =
       screen ? std::optional<double>(screen->settings.number) : std::nullopt;
-  app_->gameAnalytics->newDesignEvent(prefix + app_->lang.language(), number);
+  ctx_->gameAnalytics->newDesignEvent(prefix + ctx_->lang.language(), number);
 }
 
 bool VideoButton::press(platform::TouchEvent& event) {
@@ -31,29 +31,29 @@ bool VideoButton::press(platform::TouchEvent& event) {
   if (event.phase != TouchPhase::Ended) return true;
   const auto screen = screen_.lock();
   if (!screen || !screen->canPressButtons) return true;
-  Options& options = app_->options;
   if (!freeButtonState) {
     design("Vungle:SeenTooMany:");
-    app_->statusToast->showStatus(app_->lang.get("vungle_seentomany"));
-    app_->events->trackEvent("vungle_seentoomany", "timer");
+    ctx_->statusToast->showStatus(ctx_->lang.get("vungle_seentomany"));
+    ctx_->events->trackEvent("vungle_seentoomany", "timer");
     return true;
   }
   std::weak_ptr<VideoButton> weak = std::static_pointer_cast<VideoButton>(shared_from_this());
-  options.vungleCallbackFunc = [weak] {
-    if (const auto self = weak.lock()) self->rewarded();
-  };
-  options.vungleFailFunc = [weak] {
-    if (const auto self = weak.lock()) self->failed();
-  };
   showSpinner();
-  if (app_->calls.showVungleAd) app_->calls.showVungleAd();
+  ctx_->calls.video->showVungleAd({.watched =
+                                       [weak] {
+                                         if (const auto self = weak.lock()) self->rewarded();
+                                       },
+                                   .failed =
+                                       [weak] {
+                                         if (const auto self = weak.lock()) self->failed();
+                                       }});
   design("Vungle:WantToShow:");
-  app_->events->trackEvent("vungle", "timer");
+  ctx_->events->trackEvent("vungle", "timer");
   return true;
 }
 
 void VideoButton::showSpinner() {
-  auto& transitions = app_->runtime.transitions();
+  auto& transitions = ctx_->runtime.transitions();
   transitions.cancelAll(*this);
   setAlpha(0.0);
   const auto turning = spinner.lock();
@@ -73,7 +73,7 @@ void VideoButton::rewarded() {
   if (!screen->canPressButtons || screen->kb->correctTiles.empty()) return;
   ++currentWatchAmount;
   if (const auto key = dbid("currentDayWatchAmount")) {
-    app_->db->store(*key, app_->db->hideNum(currentWatchAmount));
+    ctx_->db->store(*key, ctx_->db->hideNum(currentWatchAmount));
   }
   screen->hg->revealAction();
   if (screen->kb->correctTiles.empty()) {
@@ -87,18 +87,18 @@ void VideoButton::failed() {
   if (const auto turning = spinner.lock()) turning->setAlpha(0.0);
 }
 
-VideoButtonParts createVungleButton(App& app, const std::weak_ptr<QuestionGroup>& screen,
+VideoButtonParts createVungleButton(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
                                     double y) {
-  auto button = std::make_shared<VideoButton>(app, screen);
-  button->maxVideoAmount = maxVideoAmount(app.options);
-  button->currentWatchAmount = updateVideoDayCount(*app.db, dayStamp(app.runtime.wallSeconds()));
+  auto button = std::make_shared<VideoButton>(ctx, screen);
+  button->maxVideoAmount = maxVideoAmount(ctx.options, ctx.state.onlineDailyVideoWatchAmount);
+  button->currentWatchAmount = updateVideoDayCount(*ctx.db, dayStamp(ctx.runtime.wallSeconds()));
   button->freeButtonState = button->currentWatchAmount < button->maxVideoAmount;
   button->img = button->insert(Image::create(
       button->freeButtonState ? "images/x_vunglebtn_green.png" : "images/x_vunglebtn_grey.png",
       BaseFolder::Resource, VideoButton::kWidth, VideoButton::kHeight));
   button->txt = button->insert(platform::Text::create(
-      app.runtime.textMeasurer(), {.text = app.lang.get("video_button_freehint"),
-                                   .font = app.options.appFont,
+      ctx.runtime.textMeasurer(), {.text = ctx.lang.get("video_button_freehint"),
+                                   .font = ctx.options.appFont,
                                    .size = 13.0,
                                    .color = platform::Color::gray(1.0),
                                    .align = platform::TextAlign::Right}));
@@ -106,7 +106,7 @@ VideoButtonParts createVungleButton(App& app, const std::weak_ptr<QuestionGroup>
   button->txt->setAnchor(1.0, 0.5);
   button->txt->setX(VideoButton::kWidth / 2 - 12.0);
   button->homeY = y;
-  button->setPosition(app.metrics.cx, y);
+  button->setPosition(ctx.metrics.cx, y);
   std::weak_ptr<VideoButton> weak = button;
   button->setTouchHandler([weak](platform::TouchEvent& event) {
     const auto self = weak.lock();
@@ -115,7 +115,7 @@ VideoButtonParts createVungleButton(App& app, const std::weak_ptr<QuestionGroup>
 
   auto spinner = Image::create("images/z_timerspinner.png", BaseFolder::Resource, 32.0, 32.0);
   spinner->setFillColor(platform::Color::gray(0.0, 0.3));
-  spinner->setPosition(app.metrics.cx, y);
+  spinner->setPosition(ctx.metrics.cx, y);
   spinner->setAlpha(0.0);
   button->spinner = spinner;
   return {.button = button, .spinner = spinner};

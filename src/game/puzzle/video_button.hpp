@@ -9,7 +9,7 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class QuestionGroup;
 
 // The button that offers a free reveal for a rewarded video, with today's limit. The screen
@@ -20,8 +20,8 @@ class VideoButton : public platform::Group {
   static constexpr double kWidth = 310.0;
   static constexpr double kHeight = 42.0;
 
-  VideoButton(App& app, std::weak_ptr<QuestionGroup> screen)
-      : app_(&app), screen_(std::move(screen)) {}
+  VideoButton(GameContext& ctx, std::weak_ptr<QuestionGroup> screen)
+      : ctx_(&ctx), screen_(std::move(screen)) {}
 
   int maxVideoAmount = 5;
   int currentWatchAmount = 0;
@@ -43,7 +43,7 @@ class VideoButton : public platform::Group {
  private:
   void design(const char* prefix) const;
 
-  App* app_;
+  GameContext* ctx_;
   std::weak_ptr<QuestionGroup> screen_;
 };
 
@@ -53,6 +53,6 @@ struct VideoButtonParts {
 };
 
 // Brings today's video count up to date and builds the button at `y` with its spinner.
-VideoButtonParts createVungleButton(App& app, const std::weak_ptr<QuestionGroup>& screen, double y);
+VideoButtonParts createVungleButton(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen, double y);
 
 }  // namespace glyphtale

@@ -39,8 +39,8 @@ int updateVideoDayCount(SaveStore& db, const std::string& today) {
   return 0;
 }
 
-int maxVideoAmount(const Options& options) {
-  if (options.onlineDailyVideoWatchAmount) return *options.onlineDailyVideoWatchAmount;
+int maxVideoAmount(const Options& options, std::optional<int> onlineDailyVideoWatchAmount) {
+  if (onlineDailyVideoWatchAmount) return *onlineDailyVideoWatchAmount;
   if (options.dailyVideoWatchAmount > 0) return options.dailyVideoWatchAmount;
   return 5;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace glyphtale {
@@ -15,6 +16,6 @@ std::string dayStamp(double wallSeconds);
 int updateVideoDayCount(SaveStore& db, const std::string& today);
 
 // Today's limit of rewarded videos from the puzzle screen.
-int maxVideoAmount(const Options& options);
+int maxVideoAmount(const Options& options, std::optional<int> onlineDailyVideoWatchAmount);
 
 }  // namespace glyphtale

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "ads/admob_ads.hpp"
-#include "app/app.hpp"
+#include "game/game_context.hpp"
+#include "game/script/game_script.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/usage_events.hpp"
@@ -27,61 +28,56 @@ std::string shortestDecimal(double value) {
 
 // Counts the win towards the next interstitial. Runs on plain timers that outlive the screen:
 // the count is the run's, not the screen's.
-void countWin(App& app) {
-  app.runtime.timers().after(kCountDelayMs, [&app] {
-    Options& options = app.options;
-    if (options.currentQuestionShownAmount < options.showInterstitialOnQuestionNo) {
-      ++options.currentQuestionShownAmount;
+void countWin(GameContext& ctx) {
+  ctx.runtime.timers().after(kCountDelayMs, [&ctx] {
+    GameState& state = ctx.state;
+    if (state.currentQuestionShownAmount < ctx.options.showInterstitialOnQuestionNo) {
+      ++state.currentQuestionShownAmount;
       return;
     }
-    options.currentQuestionShownAmount = 0;
-    options.interstitialAfterQuestionTimer =
-        app.runtime.timers().after(kInterstitialDelayMs, [&app] {
-          if (app.admob) app.admob->showInterstitial();
-        });
+    state.currentQuestionShownAmount = 0;
+    ctx.runtime.timers().after(kInterstitialDelayMs, [&ctx] {
+      if (ctx.banner.admob) ctx.banner.admob->showInterstitial();
+    });
   });
 }
 
 }  // namespace
 
-void startSocialPosts(App& app, int number, bool willRankUp) {
-  const std::string page = app.config().settings.socialHost + std::string(kSharePath);
-  auto& timers = app.runtime.timers();
-  timers.after(100.0, [&app, page, number] {
-    if (app.calls.postStory) {
-      app.calls.postStory("solve",
-                          {{"question", page + "?o=question&i=" + std::to_string(number)}});
-    }
+void startSocialPosts(GameContext& ctx, int number, bool willRankUp) {
+  const std::string page = ctx.socialHost + std::string(kSharePath);
+  auto& timers = ctx.runtime.timers();
+  timers.after(100.0, [&ctx, page, number] {
+    ctx.calls.social->postStory("solve",
+                                {{"question", page + "?o=question&i=" + std::to_string(number)}});
   });
-  timers.after(400.0, [&app, number] {
-    if (app.calls.postScore) app.calls.postScore(number + 1);
+  timers.after(400.0, [&ctx, number] {
+    ctx.calls.social->postScore(number + 1);
   });
   if (!willRankUp) return;
-  timers.after(1000.0, [&app, page] {
-    if (app.calls.postStory) {
-      app.calls.postStory(
-          "reach", {{"rank", page + "?o=rank&i=" + std::to_string(app.options.currentRank)}});
-    }
+  timers.after(1000.0, [&ctx, page] {
+    ctx.calls.social->postStory(
+        "reach", {{"rank", page + "?o=rank&i=" + std::to_string(ctx.state.rank.currentRank)}});
   });
 }
 
 void QuestionGroup::won() {
-  App& app = *app_;
-  Options& options = app.options;
+  GameContext& ctx = *ctx_;
+  const Options& options = ctx.options;
   const QuestionGroupSettings& s = settings;
-  const std::string& code = app.lang.language();
+  const std::string& code = ctx.lang.language();
   const double number = s.number;
 
-  if (s.number > 3 && app.calls.displayPromo) app.calls.displayPromo();
-  countWin(app);
-  app.events->trackEvent("wonWord", "game");
-  app.sound->playFX("correct_word");
-  app.sound->playFX("win_screen", {.delay = 1000.0});
+  if (s.number > 3) ctx.calls.promotions->displayPromo();
+  countWin(ctx);
+  ctx.events->trackEvent("wonWord", "game");
+  ctx.sound->playFX("correct_word");
+  ctx.sound->playFX("win_screen", {.delay = 1000.0});
 
   design("Question:CompletedNoVal", std::nullopt);
   design("Question:CompletedNoLang", number);
   design("Question:Completed:" + code, number);
-  const auto& milestones = options.analyticsPercentMilestonesConvertedToQuestions;
+  const auto& milestones = ctx.state.analyticsPercentMilestonesConvertedToQuestions;
   if (const auto found = milestones.find(s.number); found != milestones.end()) {
     const std::string p = shortestDecimal(found->second);
     design("Question:CompletedMilestone_" + p + ":" + code, std::nullopt);
@@ -97,12 +93,13 @@ void QuestionGroup::won() {
 
   // The bonus is granted together with the positions it depends on, so that leaving before the
   // overlay opens cannot lose it.
-  app.db->updateScore(s.category, s.number + 1);
-  app.db->updateCompletedScore(s.category, s.number + 1);
-  app.db->updateBonusCompletedScore(s.category, s.number + 1);
-  const auto levels = options.levels.find(s.category);
+  ctx.db->updateScore(s.category, s.number + 1);
+  ctx.db->updateCompletedScore(s.category, s.number + 1);
+  ctx.db->updateBonusCompletedScore(s.category, s.number + 1);
+  const auto& allLevels = ctx.state.levels;
+  const auto levels = allLevels.find(s.category);
   bonusLine =
-      chooseBonusLine(s.level, levels == options.levels.end() ? std::vector<int>{} : levels->second,
+      chooseBonusLine(s.level, levels == allLevels.end() ? std::vector<int>{} : levels->second,
                       categoryIsComplete, willRankUp);
   isLevelUp = willRankUp;
   isLevelBonus = bonusLine.kind == BonusLineKind::LevelBonus;
@@ -110,43 +107,43 @@ void QuestionGroup::won() {
   nextLevel = bonusLine.nextLevel;
   if (isLevelBonus) {
     for (const BonusPart& part : bonusParts(levelBonusAt(options, levelBonusStep))) {
-      if (part.kind == "reveals") app.db->changeReveals(part.amount, true);
-      if (part.kind == "bombs") app.db->changeBombs(part.amount, true);
-      if (part.kind == "coins") app.db->changeCoins(part.amount, true);
+      if (part.kind == "reveals") ctx.db->changeReveals(part.amount, true);
+      if (part.kind == "bombs") ctx.db->changeBombs(part.amount, true);
+      if (part.kind == "coins") ctx.db->changeCoins(part.amount, true);
     }
   }
 
   const auto slots = static_cast<double>(wc->letters.size());
   std::weak_ptr<QuestionGroup> weak = std::static_pointer_cast<QuestionGroup>(shared_from_this());
-  app.runtime.timers().after(40.0 * slots + 800.0, [weak] {
+  ctx.runtime.timers().after(40.0 * slots + 800.0, [weak] {
     if (const auto screen = weak.lock()) screen->showWinGroup();
   });
 
-  if (app.calls.logged && app.calls.logged()) {
-    if (app.db->isUnlocked("fb_showedbetweenscreen")) {
-      startSocialPosts(app, s.number, willRankUp);
+  if (ctx.calls.social->logged()) {
+    if (ctx.db->isUnlocked("fb_showedbetweenscreen")) {
+      startSocialPosts(ctx, s.number, willRankUp);
     } else {
-      app.runtime.timers().after(40.0 * slots + 900.0, [weak] {
+      ctx.runtime.timers().after(40.0 * slots + 900.0, [weak] {
         const auto screen = weak.lock();
         if (screen && screen->isInFront()) {
-          screen->insert(createPostingNotice(screen->app(), screen));
+          screen->insert(createPostingNotice(screen->ctx(), screen));
         }
       });
     }
   }
 
-  app.db->lock("clue_" + s.category);
-  app.db->lock("extraclue_" + s.category);
+  ctx.db->lock("clue_" + s.category);
+  ctx.db->lock("extraclue_" + s.category);
   canPressButtons = false;
-  if (options.updateRankBar) options.updateRankBar();
-  showWord(app.lang.get("word_correct"));
+  if (ctx.game) ctx.game->updateRankBar();
+  showWord(ctx.lang.get("word_correct"));
   flashRow(true);
 }
 
 void QuestionGroup::showWinGroup() {
-  app_->options.hintpopper.cancel();
+  if (hg) hg->hintpopper.cancel();
   if (!isInFront()) return;
-  winGroup = insert(createWinGroup(*app_, *this));
+  winGroup = insert(createWinGroup(*ctx_, *this));
 }
 
 }  // namespace glyphtale

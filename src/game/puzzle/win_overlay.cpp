@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/menu_buttons.hpp"
 #include "foundation/save_store.hpp"
@@ -39,9 +39,9 @@ constexpr Color kRankYellow = Color::bytes(255, 214, 40);
 constexpr Color kNoticeOrange = Color::bytes(250, 130, 20);
 
 // Transparent and small at first; pops to full size after `delay` from the overlay's start.
-void popIn(App& app, const std::shared_ptr<platform::DisplayObject>& object, double delay,
+void popIn(GameContext& ctx, const std::shared_ptr<platform::DisplayObject>& object, double delay,
            double time) {
-  auto& manager = app.runtime.timerTransitionManager();
+  auto& manager = ctx.runtime.timerTransitionManager();
   object->setAlpha(0.0);
   object->setScale(0.1, 0.1);
   manager.to(object, {.time = time,
@@ -62,21 +62,21 @@ struct ShadowedText {
 };
 
 // A text over a black copy of itself; the group's origin is the text's centre.
-std::shared_ptr<Group> shadowedText(App& app, const ShadowedText& look) {
+std::shared_ptr<Group> shadowedText(GameContext& ctx, const ShadowedText& look) {
   auto group = Group::create();
   const platform::TextOptions options{
       .text = look.text, .font = look.font, .size = look.size, .align = TextAlign::Center};
-  auto shadow = group->insert(Text::create(app.runtime.textMeasurer(), options));
+  auto shadow = group->insert(Text::create(ctx.runtime.textMeasurer(), options));
   shadow->setFillColor(Color::gray(0.0, 0.6));
   shadow->setPosition(look.shadowX, look.shadowY);
-  auto text = group->insert(Text::create(app.runtime.textMeasurer(), options));
+  auto text = group->insert(Text::create(ctx.runtime.textMeasurer(), options));
   text->setFillColor(look.color);
   return group;
 }
 
-std::shared_ptr<Group> wrappedLine(App& app, const std::string& text, double alpha) {
-  auto line = autoWrappedText(app.ui, {.text = text,
-                                       .font = app.options.appFont,
+std::shared_ptr<Group> wrappedLine(GameContext& ctx, const std::string& text, double alpha) {
+  auto line = autoWrappedText(ctx.ui, {.text = text,
+                                       .font = ctx.options.appFont,
                                        .size = 20.0,
                                        .color = Color::gray(1.0),
                                        .width = 280.0,
@@ -85,12 +85,12 @@ std::shared_ptr<Group> wrappedLine(App& app, const std::string& text, double alp
   return line;
 }
 
-std::shared_ptr<Group> answerTiles(App& app, const std::vector<std::string>& wordArray) {
+std::shared_ptr<Group> answerTiles(GameContext& ctx, const std::vector<std::string>& wordArray) {
   auto row = Group::create();
   const RowLayout layout =
-      layoutRow(static_cast<int>(wordArray.size()), AnswerRow::kSlotSize, app.metrics.sw * 0.8);
+      layoutRow(static_cast<int>(wordArray.size()), AnswerRow::kSlotSize, ctx.metrics.sw * 0.8);
   for (std::size_t i = 0; i < wordArray.size(); ++i) {
-    auto tile = row->insert(createTile(app, {.file = "images/tile_white3.png",
+    auto tile = row->insert(createTile(ctx, {.file = "images/tile_white3.png",
                                              .size = AnswerRow::kSlotSize,
                                              .character = wordArray[i],
                                              .fontSize = 28.0,
@@ -99,7 +99,7 @@ std::shared_ptr<Group> answerTiles(App& app, const std::vector<std::string>& wor
     if (wordArray[i] == " ") tile->setVisible(false);
     tile->setAlpha(0.0);
     tile->setScale(0.1, 0.1);
-    app.runtime.timerTransitionManager().to(tile,
+    ctx.runtime.timerTransitionManager().to(tile,
                                             {.time = 200.0,
                                              .delay = 720.0 + 50.0 * static_cast<double>(i + 1),
                                              .alpha = 1.0,
@@ -111,11 +111,11 @@ std::shared_ptr<Group> answerTiles(App& app, const std::vector<std::string>& wor
 }
 
 // The headline and, beside it, each kind of the bonus with its amount.
-std::shared_ptr<Group> levelBonusLine(App& app, int step) {
+std::shared_ptr<Group> levelBonusLine(GameContext& ctx, int step) {
   auto line = Group::create();
   auto headline = line->insert(
-      Text::create(app.runtime.textMeasurer(), {.text = app.lang.get("win_bonus_headline"),
-                                                .font = app.options.headlineFont,
+      Text::create(ctx.runtime.textMeasurer(), {.text = ctx.lang.get("win_bonus_headline"),
+                                                .font = ctx.options.headlineFont,
                                                 .size = 20.0,
                                                 .color = Color::gray(1.0),
                                                 .align = TextAlign::Right}));
@@ -123,15 +123,15 @@ std::shared_ptr<Group> levelBonusLine(App& app, int step) {
   headline->setAnchor(1.0, 0.5);
   headline->setX(-8.0);
 
-  const std::vector<BonusPart> parts = bonusParts(levelBonusAt(app.options, step));
+  const std::vector<BonusPart> parts = bonusParts(levelBonusAt(ctx.options, step));
   const double kindWidth = 100.0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     auto kind = line->insert(Group::create());
     kind->insert(Image::create("images/bonus_icon_" + parts[i].kind + ".png", BaseFolder::Resource,
                                40.0, 40.0));
     auto amount = kind->insert(
-        Text::create(app.runtime.textMeasurer(), {.text = "x" + std::to_string(parts[i].amount),
-                                                  .font = app.options.headlineFont,
+        Text::create(ctx.runtime.textMeasurer(), {.text = "x" + std::to_string(parts[i].amount),
+                                                  .font = ctx.options.headlineFont,
                                                   .size = 22.0,
                                                   .color = Color::gray(1.0)}));
     amount->setAnchor(0.0, 0.5);
@@ -146,30 +146,30 @@ std::shared_ptr<Group> levelBonusLine(App& app, int step) {
   return line;
 }
 
-std::shared_ptr<Group> bonusLineFor(App& app, const QuestionGroup& screen) {
-  auto& random = app.runtime.random();
+std::shared_ptr<Group> bonusLineFor(GameContext& ctx, const QuestionGroup& screen) {
+  auto& random = ctx.runtime.random();
   switch (screen.bonusLine.kind) {
     case BonusLineKind::AlreadyComplete:
-      return wrappedLine(app, app.lang.get("win_coinbonus_alreadycomplete"), 0.8);
+      return wrappedLine(ctx, ctx.lang.get("win_coinbonus_alreadycomplete"), 0.8);
     case BonusLineKind::LevelBonus:
-      return levelBonusLine(app, screen.levelBonusStep);
+      return levelBonusLine(ctx, screen.levelBonusStep);
     case BonusLineKind::NoReward: {
       const int left = screen.nextLevel - screen.settings.level;
       if (left == 1) {
-        return wrappedLine(app,
-                           app.lang.get("win_coinbonus_noreward_oneleft_" +
+        return wrappedLine(ctx,
+                           ctx.lang.get("win_coinbonus_noreward_oneleft_" +
                                         std::to_string(random.randomInt(1, 3))),
                            1.0);
       }
       std::string text =
-          app.lang.get("win_coinbonus_noreward_" + std::to_string(random.randomInt(1, 5)));
+          ctx.lang.get("win_coinbonus_noreward_" + std::to_string(random.randomInt(1, 5)));
       const std::string placeholder = "XNUMBERX";
       for (auto at = text.find(placeholder); at != std::string::npos;
            at = text.find(placeholder, at)) {
         text.replace(at, placeholder.size(), std::to_string(left));
         at += std::to_string(left).size();
       }
-      return wrappedLine(app, text, 1.0);
+      return wrappedLine(ctx, text, 1.0);
     }
     case BonusLineKind::RankUpOnLevel:
     case BonusLineKind::None:
@@ -180,20 +180,20 @@ std::shared_ptr<Group> bonusLineFor(App& app, const QuestionGroup& screen) {
 
 }  // namespace
 
-std::shared_ptr<WinGroup> createWinGroup(App& app, QuestionGroup& screen) {
-  const ScreenMetrics& m = app.metrics;
+std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen) {
+  const ScreenMetrics& m = ctx.metrics;
   auto overlay = std::make_shared<WinGroup>();
-  overlay->plate = overlay->insert(createTouchCancelPlate(app.ui));
+  overlay->plate = overlay->insert(createTouchCancelPlate(ctx.ui));
   overlay->plate->setAlpha(0.8);
   // The category container lifts the screen clear of the banner; the plate reaches down to it.
   overlay->plate->setHeight(m.sh + 2 * kNextFromBottom);
   overlay->setAlpha(0.0);
-  app.runtime.timerTransitionManager().to(overlay, {.time = 400.0, .alpha = 1.0});
+  ctx.runtime.timerTransitionManager().to(overlay, {.time = 400.0, .alpha = 1.0});
 
   if (screen.isLevelUp) {
     overlay->headline = overlay->insert(shadowedText(
-        app, {.text = app.lang.get("bar_rank_" + std::to_string(app.options.currentRank)),
-              .font = app.options.headlineFont,
+        ctx, {.text = ctx.lang.get("bar_rank_" + std::to_string(ctx.state.rank.currentRank)),
+              .font = ctx.options.headlineFont,
               .size = 54.0,
               .color = kRankYellow,
               .shadowX = 2.0,
@@ -203,75 +203,77 @@ std::shared_ptr<WinGroup> createWinGroup(App& app, QuestionGroup& screen) {
     const double nameWidth = overlay->headline->width() * overlay->headline->xScale();
     const double nameHeight = overlay->headline->height() * overlay->headline->yScale();
     auto sparkles =
-        overlay->insert(createSparkleGroup(app.runtime, {.w = nameWidth, .h = nameHeight / 2}));
+        overlay->insert(createSparkleGroup(ctx.runtime, {.w = nameWidth, .h = nameHeight / 2}));
     sparkles->setPosition(m.cx, m.sh - kRankNameFromBottom);
-    popIn(app, overlay->headline, 1200.0, 800.0);
-    popIn(app, sparkles, 1200.0, 800.0);
+    popIn(ctx, overlay->headline, 1200.0, 800.0);
+    popIn(ctx, sparkles, 1200.0, 800.0);
 
     const auto above = [&](const char* key, double size, double fromBottom) {
-      auto text = overlay->insert(shadowedText(app, {.text = app.lang.get(key),
-                                                     .font = app.options.headlineFont,
+      auto text = overlay->insert(shadowedText(ctx, {.text = ctx.lang.get(key),
+                                                     .font = ctx.options.headlineFont,
                                                      .size = size,
                                                      .color = Color::gray(1.0)}));
       scaleToUniformBox(text, m.sw * 0.8);
       text->setPosition(m.cx, m.sh - fromBottom);
-      popIn(app, text, 800.0, 400.0);
+      popIn(ctx, text, 800.0, 400.0);
     };
     above("rank_rankedup", 24.0, kRankedUpFromBottom);
     above("rank_yournewrank", 16.0, kYourNewRankFromBottom);
   } else {
-    auto& random = app.runtime.random();
+    auto& random = ctx.runtime.random();
     overlay->headline = overlay->insert(shadowedText(
-        app, {.text = app.lang.get("wintext_" + std::to_string(random.randomInt(1, 10))),
-              .font = app.options.headlineFont,
+        ctx, {.text = ctx.lang.get("wintext_" + std::to_string(random.randomInt(1, 10))),
+              .font = ctx.options.headlineFont,
               .size = 28.0,
               .color = Color::gray(1.0)}));
     scaleToUniformBox(overlay->headline, m.sw * 0.8);
     overlay->headline->setPosition(m.cx, m.sh - kPraiseFromBottom);
-    popIn(app, overlay->headline, 200.0, 400.0);
+    popIn(ctx, overlay->headline, 200.0, 400.0);
 
-    overlay->answerTiles = overlay->insert(answerTiles(app, screen.wordArray));
+    overlay->answerTiles = overlay->insert(answerTiles(ctx, screen.wordArray));
     overlay->answerTiles->setPosition(m.cx, m.sh - kAnswerFromBottom);
   }
 
-  if ((overlay->bonusLine = bonusLineFor(app, screen))) {
+  if ((overlay->bonusLine = bonusLineFor(ctx, screen))) {
     overlay->insert(overlay->bonusLine);
     overlay->bonusLine->setPosition(m.cx, m.sh - kBonusFromBottom);
-    popIn(app, overlay->bonusLine, 1200.0, 800.0);
+    popIn(ctx, overlay->bonusLine, 1200.0, 800.0);
   }
 
   std::weak_ptr<QuestionGroup> weak =
       std::static_pointer_cast<QuestionGroup>(screen.shared_from_this());
   overlay->nextBtn = overlay->insert(
-      createNiceBtn(app.ui, {.type = "ffw", .txt = app.lang.get("win_nextwordbutton"), .h = 70.0}));
+      createNiceBtn(ctx.ui, {.type = "ffw", .txt = ctx.lang.get("win_nextwordbutton"), .h = 70.0}));
   std::weak_ptr<NiceBtn> weakButton = overlay->nextBtn;
-  overlay->nextBtn->func = [&app, weak, weakButton] {
+  overlay->nextBtn->func = [weak, weakButton] {
     // It leads on once.
     if (const auto button = weakButton.lock()) button->canClick = false;
-    if (app.options.nextQuestion) app.options.nextQuestion();
-    if (const auto self = weak.lock()) self->animateOut();
+    const auto self = weak.lock();
+    if (!self) return;
+    if (self->nextQuestion) self->nextQuestion();
+    self->animateOut();
   };
   overlay->nextBtn->setPosition(m.cx, m.sh - kNextFromBottom);
-  popIn(app, overlay->nextBtn, 1600.0, 800.0);
+  popIn(ctx, overlay->nextBtn, 1600.0, 800.0);
   return overlay;
 }
 
-std::shared_ptr<Group> createPostingNotice(App& app, const std::weak_ptr<QuestionGroup>& screen) {
-  const ScreenMetrics& m = app.metrics;
+std::shared_ptr<Group> createPostingNotice(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen) {
+  const ScreenMetrics& m = ctx.metrics;
   auto notice = Group::create();
-  auto plate = notice->insert(createTouchCancelPlate(app.ui));
+  auto plate = notice->insert(createTouchCancelPlate(ctx.ui));
   plate->setAlpha(1.0);
 
   auto headline =
-      notice->insert(shadowedText(app, {.text = app.lang.get("facebookbetween_headline"),
-                                        .font = app.options.headlineFont,
+      notice->insert(shadowedText(ctx, {.text = ctx.lang.get("facebookbetween_headline"),
+                                        .font = ctx.options.headlineFont,
                                         .size = m.isTall ? 28.0 : 24.0,
                                         .color = kNoticeOrange}));
   headline->child(0)->setAlpha(0.3);
   headline->setPosition(m.cx, m.cy - 120.0);
 
-  auto text = notice->insert(autoWrappedText(app.ui, {.text = app.lang.get("facebookbetween_text"),
-                                                      .font = app.options.appFont,
+  auto text = notice->insert(autoWrappedText(ctx.ui, {.text = ctx.lang.get("facebookbetween_text"),
+                                                      .font = ctx.options.appFont,
                                                       .size = 20.0,
                                                       .color = Color::gray(1.0),
                                                       .width = m.sw * 0.85,
@@ -284,18 +286,18 @@ std::shared_ptr<Group> createPostingNotice(App& app, const std::weak_ptr<Questio
 
   std::weak_ptr<Group> weakNotice = notice;
   auto button = notice->insert(createNiceBtn(
-      app.ui, {.type = "facebook", .txt = app.lang.get("facebookbetween_okbutton"), .h = 60.0}));
-  button->func = [&app, screen, weakNotice] {
+      ctx.ui, {.type = "facebook", .txt = ctx.lang.get("facebookbetween_okbutton"), .h = 60.0}));
+  button->func = [&ctx, screen, weakNotice] {
     if (const auto shown = weakNotice.lock()) shown->removeSelf();
     if (const auto self = screen.lock()) {
-      startSocialPosts(app, self->settings.number, self->willRankUp);
+      startSocialPosts(ctx, self->settings.number, self->willRankUp);
     }
-    app.db->unlock("fb_showedbetweenscreen");
+    ctx.db->unlock("fb_showedbetweenscreen");
   };
   button->setPosition(m.cx, m.cy + 160.0);
 
   notice->setAlpha(0.0);
-  app.runtime.timerTransitionManager().to(notice, {.time = 200.0, .alpha = 1.0});
+  ctx.runtime.timerTransitionManager().to(notice, {.time = 200.0, .alpha = 1.0});
   return notice;
 }
 

@@ -7,7 +7,7 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class NiceBtn;
 class QuestionGroup;
 
@@ -24,14 +24,14 @@ class WinGroup : public platform::Group {
 };
 
 // Builds the overlay for the screen's solved puzzle, as `won` decided it.
-std::shared_ptr<WinGroup> createWinGroup(App& app, QuestionGroup& screen);
+std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen);
 
 // The notice shown before the first social post: an opaque plate with one button that starts
 // the posts. Nothing is posted before it is pressed.
-std::shared_ptr<platform::Group> createPostingNotice(App& app,
+std::shared_ptr<platform::Group> createPostingNotice(GameContext& ctx,
                                                      const std::weak_ptr<QuestionGroup>& screen);
 
 // The social posts of a win, each on its own timer.
-void startSocialPosts(App& app, int number, bool willRankUp);
+void startSocialPosts(GameContext& ctx, int number, bool willRankUp);
 
 }  // namespace glyphtale

@@ -14,7 +14,7 @@ GameLayers createGameLayers(platform::Runtime& runtime, platform::DeviceState& d
                                            stage.contentWidth(), stage.contentHeight()));
   layers.background->setPosition(stage.contentWidth() / 2.0, stage.contentHeight() / 2.0);
   layers.cg = root->insert(platform::Group::create());
-  layers.sg = root->insert(std::make_shared<ScreenLayer>());
+  layers.sg = root->insert(platform::Group::create());
   layers.pg = root->insert(platform::Group::create());
   layers.tg = root->insert(platform::Group::create());
   return layers;

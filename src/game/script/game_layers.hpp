@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/overlay_screen.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/native/device_state.hpp"
@@ -10,19 +9,13 @@
 
 namespace glyphtale {
 
-// The layer of the main group, with the game script's open overlay as its `info`.
-class ScreenLayer : public platform::Group {
- public:
-  std::weak_ptr<OverlayScreen> info{};
-};
-
 // What the game script makes before the include step: the time it began, the background and the
 // display layers, each above the one before. They live for the whole run.
 struct GameLayers {
   double startedAtSeconds = 0.0;  // whole seconds
   std::shared_ptr<platform::Image> background{};
   std::shared_ptr<platform::Group> cg{};   // the warm-up images
-  std::shared_ptr<ScreenLayer> sg{};       // the main group and the open overlay
+  std::shared_ptr<platform::Group> sg{};   // the main group and the open overlays
   std::shared_ptr<platform::Group> pg{};   // the get-more-hints menu
   std::shared_ptr<platform::Group> tg{};   // the top bar
 };

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/content/content_catalogue.hpp"
+#include "game/screens/screen_stack.hpp"
 #include "game/script/lifecycle.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/text.hpp"
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class CategoryContainer;
 class MainMenu;
 class TopBar;
 
-// The main group in `sg`: the main menu and the category container. The top bar is kept in
-// `tg`, so it goes separately.
+// The main group in `sg`, the layer of the base screens: the main menu or the category container
+// (both while one slides in over the other). The top bar is kept in `tg`, so it goes separately.
 class MainGroup : public platform::Group {
  public:
   std::shared_ptr<TopBar> bar{};
@@ -31,7 +34,7 @@ class GameScript {
   static constexpr double kLaunchFadeMs = 500.0;
   static constexpr double kStartSoundDelayMs = 100.0;
 
-  explicit GameScript(App& app);
+  explicit GameScript(GameContext& ctx);
   ~GameScript();
   GameScript(const GameScript&) = delete;
   GameScript& operator=(const GameScript&) = delete;
@@ -39,8 +42,15 @@ class GameScript {
   // The start-up from the hint counts on: content, warm-up drawing, level steps, banner, the
   // first screen, the puzzle sequence, the start sound, the listener, the launch picture.
   void start();
-  // Rebuilds the main group, the top bar and the main menu. An open overlay stays open.
+  // Rebuilds the top bar and the main menu. An open overlay stays open.
   void main();
+  // Recomputes the rank values and moves the bar that is up to them.
+  void updateRankBar();
+
+  ScreenStack& screens() { return *screens_; }
+  const Lifecycle& lifecycle() const { return *lifecycle_; }
+  // The pictures drawn once at start so that their first real use is quick.
+  const std::vector<std::string>& imagesToCache() const { return imagesToCache_; }
 
   // The puzzle content as loaded at start; only the order of the played list changes.
   LoadedContent content{};
@@ -55,11 +65,10 @@ class GameScript {
   void showLaunchPicture();
   void showTestVersionLabel();
 
-  App& app_;
+  GameContext& ctx_;
+  std::unique_ptr<ScreenStack> screens_;
   std::unique_ptr<Lifecycle> lifecycle_;
+  std::vector<std::string> imagesToCache_;
 };
-
-// Builds the game script into the app (`app.game`) and runs its start-up.
-void startGame(App& app);
 
 }  // namespace glyphtale

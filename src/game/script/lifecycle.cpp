@@ -13,13 +13,14 @@ constexpr int kRatingEvery = 7;
 
 }  // namespace
 
-Lifecycle::Lifecycle(platform::Runtime& runtime, Options& options, platform::DeviceState& device,
-                     const ModuleCalls& calls, InterstitialOnResume showInterstitialOnResume)
+Lifecycle::Lifecycle(platform::Runtime& runtime, const Options& options,
+                     platform::DeviceState& device, const ModuleCalls& calls,
+                     ResumeInterstitial* interstitial)
     : runtime_(runtime),
       options_(options),
       device_(device),
       calls_(calls),
-      showInterstitialOnResume_(std::move(showInterstitialOnResume)) {
+      interstitial_(interstitial) {
   listener_ = runtime_.systemEvents().addListener(
       [this](const platform::SystemEvent& event) { onSystemEvent(event); });
 }
@@ -40,28 +41,26 @@ void Lifecycle::onSystemEvent(const platform::SystemEvent& event) {
 }
 
 void Lifecycle::suspended() {
-  options_.suspendedTime = nowSeconds();
-  options_.pushItWasSuspended = true;
+  suspendedTime_ = nowSeconds();
+  pushItWasSuspended_ = true;
 }
 
 void Lifecycle::resumed() {
-  options_.resumeTime = nowSeconds();
+  resumeTime_ = nowSeconds();
   // Without a suspend in this run the time away is unknown, and the return does not count. The
   // run's clock never goes backwards, so the difference is never negative.
-  if (!options_.suspendedTime) return;
-  options_.wasSuspendedTime = options_.resumeTime - *options_.suspendedTime;
-  if (options_.wasSuspendedTime <= options_.neededSuspensionTime) return;
-  if (options_.isSuspensionAds.value_or(false)) return;
+  if (!suspendedTime_) return;
+  wasSuspendedTime_ = resumeTime_ - *suspendedTime_;
+  if (wasSuspendedTime_ <= options_.neededSuspensionTime) return;
+  if (interstitial_ && interstitial_->isSuspensionAds()) return;
 
   std::erase_if(timers_, [](const platform::TimerHandle& timer) { return !timer.isActive(); });
-  if (calls_.displayPromo) calls_.displayPromo();
-  if (calls_.showPromoAlert) calls_.showPromoAlert();
-  timers_.push_back(runtime_.timers().after(kRatingDelayMs, [this] {
-    if (calls_.offerRating) calls_.offerRating(kRatingEvery);
-  }));
-  timers_.push_back(
-      runtime_.timers().after(kAwayFlagMs, [this] { options_.pushItWasSuspended = false; }));
-  if (showInterstitialOnResume_) showInterstitialOnResume_();
+  calls_.promotions->displayPromo();
+  calls_.promotions->showPromoAlert();
+  timers_.push_back(runtime_.timers().after(
+      kRatingDelayMs, [this] { calls_.promotions->offerRating(kRatingEvery); }));
+  timers_.push_back(runtime_.timers().after(kAwayFlagMs, [this] { pushItWasSuspended_ = false; }));
+  if (interstitial_) interstitial_->showInterstitialOnResume();
 }
 
 }  // namespace glyphtale

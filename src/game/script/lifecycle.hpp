@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <vector>
 
+#include "ads/resume_interstitial.hpp"
 #include "foundation/options.hpp"
 #include "game/module_calls.hpp"
 #include "platform/native/device_state.hpp"
@@ -15,19 +16,19 @@ namespace glyphtale {
 // the app was away, and clears the icon's badge on every event.
 class Lifecycle {
  public:
-  // What a long enough return runs besides the module calls: the resume interstitial, when the
-  // ads module has set it.
-  using InterstitialOnResume = std::function<void()>;
-
-  Lifecycle(platform::Runtime& runtime, Options& options, platform::DeviceState& device,
-            const ModuleCalls& calls, InterstitialOnResume showInterstitialOnResume = {});
+  // `interstitial`, when given, is shown on a long enough return and must outlive this object.
+  Lifecycle(platform::Runtime& runtime, const Options& options, platform::DeviceState& device,
+            const ModuleCalls& calls, ResumeInterstitial* interstitial = nullptr);
   ~Lifecycle();
   Lifecycle(const Lifecycle&) = delete;
   Lifecycle& operator=(const Lifecycle&) = delete;
 
-  void setInterstitialOnResume(InterstitialOnResume show) {
-    showInterstitialOnResume_ = std::move(show);
-  }
+  // Whole seconds of the last suspend (unset until the first one in this run) and resume.
+  std::optional<double> suspendedTime() const { return suspendedTime_; }
+  double resumeTime() const { return resumeTime_; }
+  double wasSuspendedTime() const { return wasSuspendedTime_; }
+  // From a suspend until 2000 ms after a return that counted as long enough.
+  bool pushItWasSuspended() const { return pushItWasSuspended_; }
 
  private:
   void onSystemEvent(const platform::SystemEvent& event);
@@ -36,13 +37,17 @@ class Lifecycle {
   double nowSeconds() const;
 
   platform::Runtime& runtime_;
-  Options& options_;
+  const Options& options_;
   platform::DeviceState& device_;
   const ModuleCalls& calls_;
-  InterstitialOnResume showInterstitialOnResume_;
+  ResumeInterstitial* interstitial_;
   platform::SystemListenerId listener_;
   // The rating and flag timers of returns; they refer to this object.
   std::vector<platform::TimerHandle> timers_;
+  std::optional<double> suspendedTime_{};
+  double resumeTime_ = 0.0;
+  double wasSuspendedTime_ = 0.0;
+  bool pushItWasSuspended_ = false;
 };
 
 }  // namespace glyphtale

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/text_case.hpp"
 #include "game/top_bar/status_box.hpp"
 
@@ -23,19 +23,19 @@ void RankBar::scaleBar(platform::Transitions& transitions, double percent) {
   }
 }
 
-std::shared_ptr<platform::Text> makeLevelText(App& app, int level) {
+std::shared_ptr<platform::Text> makeLevelText(GameContext& ctx, int level) {
   auto text = platform::Text::create(
-      app.runtime.textMeasurer(),
-      {.text = makeUppercase(app.lang.get("bar_level") + "  " + std::to_string(level)),
-       .font = app.options.headlineFont,
+      ctx.runtime.textMeasurer(),
+      {.text = makeUppercase(ctx.lang.get("bar_level") + "  " + std::to_string(level)),
+       .font = ctx.options.headlineFont,
        .size = 10});
-  text->setX(app.metrics.cx);
+  text->setX(ctx.metrics.cx);
   return text;
 }
 
-std::shared_ptr<RankBar> createRankBar(App& app) {
-  const double sw = app.metrics.sw;
-  const double cx = app.metrics.cx;
+std::shared_ptr<RankBar> createRankBar(GameContext& ctx) {
+  const double sw = ctx.metrics.sw;
+  const double cx = ctx.metrics.cx;
   auto rb = std::make_shared<RankBar>();
   rb->plate = rb->insert(Image::create("images/rank_plate.png", BaseFolder::Resource, sw, 44));
   rb->plate->setX(cx);
@@ -57,19 +57,19 @@ std::shared_ptr<RankBar> createRankBar(App& app) {
   rb->rightCap->setX(rb->fillLeft_ + RankBar::kCapWidth / 2.0);
   for (const auto& part : {rb->fill, rb->leftCap, rb->rightCap}) part->setAlpha(0.0);
 
-  rb->levelText = rb->insert(makeLevelText(app, app.options.currentLevel));
+  rb->levelText = rb->insert(makeLevelText(ctx, ctx.state.rank.currentLevel));
   rb->levelArea = rb->insert(platform::Rect::create(120, 28));
   rb->levelArea->setX(cx);
   rb->levelArea->setAlpha(0.0);
   rb->levelArea->setHitTestable(true);
   std::weak_ptr<RankBar> weak = rb;
-  rb->levelArea->setTouchHandler([&app, weak](platform::TouchEvent& event) {
+  rb->levelArea->setTouchHandler([&ctx, weak](platform::TouchEvent& event) {
     const auto bar = weak.lock();
     if (bar == nullptr || event.phase != platform::TouchPhase::Ended) return true;
     if (const auto shown = bar->statusBox.lock(); shown && !shown->isRemoved()) {
       shown->hide();
     } else {
-      bar->statusBox = showStatusBox(app, *bar);
+      bar->statusBox = showStatusBox(ctx, *bar);
     }
     return true;
   });

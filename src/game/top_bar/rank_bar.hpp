@@ -10,7 +10,7 @@
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class StatusBox;
 
 // The rank bar of the top bar: a plate, a frame, a fill with its end caps that shows how far the
@@ -36,14 +36,14 @@ class RankBar : public platform::Group {
   void scaleBar(platform::Transitions& transitions, double percent);
 
  private:
-  friend std::shared_ptr<RankBar> createRankBar(App& app);
+  friend std::shared_ptr<RankBar> createRankBar(GameContext& ctx);
   double fillLeft_ = 0.0;
 };
 
 // Builds the rank bar for the rank values in `options`, with an empty fill.
-std::shared_ptr<RankBar> createRankBar(App& app);
+std::shared_ptr<RankBar> createRankBar(GameContext& ctx);
 
 // The level text of a level: "bar_level", two blanks and the level, upper-cased.
-std::shared_ptr<platform::Text> makeLevelText(App& app, int level);
+std::shared_ptr<platform::Text> makeLevelText(GameContext& ctx, int level);
 
 }  // namespace glyphtale

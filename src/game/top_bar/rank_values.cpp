@@ -30,19 +30,11 @@ RankValues computeRankValues(int position, int total, const std::vector<int>& ra
   return values;
 }
 
-RankValues getRankValues(Options& options, SaveStore& db, const ContentMaster& contentMaster) {
-  const auto list = contentMaster.find(options.currentCategory);
+RankValues getRankValues(const std::string& category, const std::vector<int>& rankLevels,
+                         SaveStore& db, const ContentMaster& contentMaster) {
+  const auto list = contentMaster.find(category);
   const int total = list == contentMaster.end() ? 0 : static_cast<int>(list->second.size());
-  const RankValues values =
-      computeRankValues(db.getScore(options.currentCategory), total, options.rankLevels);
-  options.totalObjectsNo = values.totalObjectsNo;
-  options.currentObjectNo = values.currentObjectNo;
-  options.currentRank = values.currentRank;
-  options.currentLevel = values.currentLevel;
-  options.totalLevels = values.totalLevels;
-  options.levelsNeeded = values.levelsNeeded;
-  options.rankBarScale = values.rankBarScale;
-  return values;
+  return computeRankValues(db.getScore(category), total, rankLevels);
 }
 
 }  // namespace glyphtale

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/options.hpp"
+#include <string>
 #include "game/content/content_catalogue.hpp"
 
 namespace glyphtale {
@@ -25,8 +25,9 @@ struct RankValues {
 // end) counts as full, with no next rank to reach.
 RankValues computeRankValues(int position, int total, const std::vector<int>& rankLevels);
 
-// `getRankValues`: the values of the saved position of the current category, out of the length
-// of its list, written into `options` and given back.
-RankValues getRankValues(Options& options, SaveStore& db, const ContentMaster& contentMaster);
+// `getRankValues`: the values of the saved position of the category, out of the length of its
+// list.
+RankValues getRankValues(const std::string& category, const std::vector<int>& rankLevels,
+                         SaveStore& db, const ContentMaster& contentMaster);
 
 }  // namespace glyphtale

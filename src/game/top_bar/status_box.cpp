@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/text_layout.hpp"
 #include "game/top_bar/rank_bar.hpp"
 #include "platform/display/shapes.hpp"
@@ -21,15 +21,15 @@ constexpr double kRankBarFoot = 22.0;
 
 }  // namespace
 
-std::string statusText(const Texts& lang, const Options& options) {
+std::string statusText(const Texts& lang, const RankValues& rank) {
   std::string text = lang.get("bar_status");
   const std::pair<std::string_view, std::string> values[] = {
-      {"XQUESTIONSX", std::to_string(options.currentObjectNo)},
-      {"XQUESTIONSTOTALX", std::to_string(options.totalObjectsNo)},
-      {"XRANKX", lang.get("bar_rank_" + std::to_string(options.currentRank))},
-      {"XLEVELX", std::to_string(options.currentLevel)},
-      {"XLEVELSTOTALX", std::to_string(options.totalLevels)},
-      {"XLEVELSLEFTX", std::to_string(options.levelsNeeded)},
+      {"XQUESTIONSX", std::to_string(rank.currentObjectNo)},
+      {"XQUESTIONSTOTALX", std::to_string(rank.totalObjectsNo)},
+      {"XRANKX", lang.get("bar_rank_" + std::to_string(rank.currentRank))},
+      {"XLEVELX", std::to_string(rank.currentLevel)},
+      {"XLEVELSTOTALX", std::to_string(rank.totalLevels)},
+      {"XLEVELSLEFTX", std::to_string(rank.levelsNeeded)},
   };
   for (const auto& [placeholder, value] : values) replaceAll(text, placeholder, value);
   return text;
@@ -46,22 +46,22 @@ void StatusBox::hide() {
                    .onComplete = [](platform::DisplayObject& box) { box.removeSelf(); }});
 }
 
-std::shared_ptr<StatusBox> showStatusBox(App& app, RankBar& rankBar) {
+std::shared_ptr<StatusBox> showStatusBox(GameContext& ctx, RankBar& rankBar) {
   if (const auto shown = rankBar.statusBox.lock(); shown && !shown->isRemoved()) return shown;
-  const ScreenMetrics& m = app.metrics;
-  platform::Transitions& transitions = app.runtime.transitions();
+  const ScreenMetrics& m = ctx.metrics;
+  platform::Transitions& transitions = ctx.runtime.transitions();
   auto box = std::make_shared<StatusBox>(transitions);
 
-  const WrappedTextSettings text{.text = statusText(app.lang, app.options),
-                                 .font = app.options.appFont,
+  const WrappedTextSettings text{.text = statusText(ctx.lang, ctx.state.rank),
+                                 .font = ctx.options.appFont,
                                  .size = 12,
                                  .color = platform::Color::gray(1.0),
                                  .width = 300.0,
                                  .lineHeight = 18.0};
   WrappedTextSettings shadowText = text;
   shadowText.color = platform::Color::gray(0.0, 0.6);
-  auto shadow = autoWrappedText(app.ui, shadowText);
-  auto lines = autoWrappedText(app.ui, text);
+  auto shadow = autoWrappedText(ctx.ui, shadowText);
+  auto lines = autoWrappedText(ctx.ui, text);
   const double textHeight = lines ? lines->height() : 0.0;
 
   auto plate = box->insert(platform::Rect::create(m.sw + 4.0, textHeight + 20.0));

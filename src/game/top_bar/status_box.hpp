@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "foundation/options.hpp"
+#include "game/top_bar/rank_values.hpp"
 #include "foundation/texts.hpp"
 #include "platform/anim/transitions.hpp"
 #include "platform/display/group.hpp"
 
 namespace glyphtale {
 
-class App;
+struct GameContext;
 class RankBar;
 
 // The box under the rank bar that spells out the rank values; it fades out by itself after a
@@ -29,15 +30,15 @@ class StatusBox : public platform::Group {
   void hide();
 
  private:
-  friend std::shared_ptr<StatusBox> showStatusBox(App& app, RankBar& rankBar);
+  friend std::shared_ptr<StatusBox> showStatusBox(GameContext& ctx, RankBar& rankBar);
   platform::Transitions& transitions_;
   bool hiding_ = false;
 };
 
 // The text of "bar_status" with the rank values of `options` in place of its placeholders.
-std::string statusText(const Texts& lang, const Options& options);
+std::string statusText(const Texts& lang, const RankValues& rank);
 
 // `showStatusBox`: shows the box under the rank bar, or gives the one already shown.
-std::shared_ptr<StatusBox> showStatusBox(App& app, RankBar& rankBar);
+std::shared_ptr<StatusBox> showStatusBox(GameContext& ctx, RankBar& rankBar);
 
 }  // namespace glyphtale

@@ -1,6 +1,6 @@
 #include "game/top_bar/top_bar.hpp"
 
-#include "app/app.hpp"
+#include "game/game_context.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
@@ -32,17 +32,17 @@ const platform::Color kPressedTint = platform::Color::bytes(222, 222, 222);
 
 // The press of the bar's icons: down while held, the button sound and the action when a touch
 // ends on it. Every touch stops here.
-void makePressable(App& app, const std::shared_ptr<Image>& icon, double restY, bool darken,
+void makePressable(GameContext& ctx, const std::shared_ptr<Image>& icon, double restY, bool darken,
                    std::function<void()> action) {
   std::weak_ptr<Image> weak = icon;
-  icon->setTouchHandler([&app, weak, restY, darken, action](platform::TouchEvent& event) {
+  icon->setTouchHandler([&ctx, weak, restY, darken, action](platform::TouchEvent& event) {
     const auto self = weak.lock();
     if (self == nullptr) return true;
     const bool down = event.phase == TouchPhase::Began;
     self->setY(down ? restY + TopBar::kPressDepth : restY);
     if (darken) self->setFillColor(down ? kPressedTint : platform::Color{});
     if (event.phase == TouchPhase::Ended) {
-      app.sound->playButtonSound();
+      ctx.sound->playButtonSound();
       action();
     }
     return true;
@@ -57,21 +57,21 @@ std::shared_ptr<Image> barIcon(TopBar& bar, const std::string& file, double w, d
 
 }  // namespace
 
-void TopBar::setMode(std::string_view mode) {
-  currentMode = std::string(mode);
-  platform::Transitions& transitions = app_.runtime.transitions();
+void TopBar::setMode(SlideType mode) {
+  currentMode = mode;
+  platform::Transitions& transitions = ctx_.runtime.transitions();
   backFade_.cancel();
-  if (mode == "mainmenu") {
+  if (mode == SlideType::MainMenu) {
     backIcon->setAlpha(0.0);
     hideRankBar();
-  } else if (mode == "quiz") {
+  } else if (mode == SlideType::Quiz) {
     backFade_ = transitions.to(backIcon, {.time = kBackFadeMs, .alpha = 1.0});
     showRankBar();
   }
 }
 
 void TopBar::showRankBar() {
-  platform::Transitions& transitions = app_.runtime.transitions();
+  platform::Transitions& transitions = ctx_.runtime.transitions();
   rankFade_.cancel();
   rankFade_ = transitions.to(rb, {.time = kRankShowMs, .delay = kRankShowDelayMs, .alpha = 1.0});
   shopFade_.cancel();
@@ -80,7 +80,7 @@ void TopBar::showRankBar() {
 }
 
 void TopBar::hideRankBar() {
-  platform::Transitions& transitions = app_.runtime.transitions();
+  platform::Transitions& transitions = ctx_.runtime.transitions();
   rankFade_.cancel();
   rankFade_ = transitions.to(
       rb, {.time = kRankHideMs, .easing = platform::easing::inOutQuad, .alpha = 0.0});
@@ -91,106 +91,107 @@ void TopBar::hideRankBar() {
 
 void TopBar::showCloseButton() {
   cb->setAlpha(1.0);
-  popEffect(app_.ui, cb);
+  popEffect(ctx_.ui, cb);
   backFade_.cancel();
   backIcon->setAlpha(0.0);
 }
 
 void TopBar::hideCloseButton() {
-  app_.runtime.transitions().cancelAll(*cb);
+  ctx_.runtime.transitions().cancelAll(*cb);
   cb->setAlpha(0.0);
-  if (currentMode == "quiz") {
+  if (currentMode == SlideType::Quiz) {
     backFade_.cancel();
     backIcon->setAlpha(1.0);
   }
 }
 
 void TopBar::getRankValues() {
-  glyphtale::getRankValues(app_.options, *app_.db, app_.game->content.catalogue.contentMaster);
+  GameState& state = ctx_.state;
+  state.rank = glyphtale::getRankValues(state.currentCategory, ctx_.options.rankLevels, *ctx_.db,
+                                        ctx_.game->content.catalogue.contentMaster);
 }
 
 void TopBar::updateRankBar() {
   getRankValues();
-  auto swipe = rb->insert(createSparkleSwipe(app_.runtime, {.w = 1.4 * app_.metrics.sw,
+  auto swipe = rb->insert(createSparkleSwipe(ctx_.runtime, {.w = 1.4 * ctx_.metrics.sw,
                                                             .h = 20,
                                                             .amount = 20,
                                                             .time = 120,
                                                             .anitime = 1200,
                                                             .sparklew = 100}));
-  swipe->setPosition(app_.metrics.cx, -4.0);
-  App& app = app_;
+  swipe->setPosition(ctx_.metrics.cx, -4.0);
+  GameContext& ctx = ctx_;
   const std::weak_ptr<RankBar> bar = rb;
-  const int percent = app.options.rankBarScale;
-  const int level = app.options.currentLevel;
-  platform::Timers& timers = app.runtime.timers();
+  const int percent = ctx.state.rank.rankBarScale;
+  const int level = ctx.state.rank.currentLevel;
+  platform::Timers& timers = ctx.runtime.timers();
   timers.after(kFillDelayMs,
-               [&app, bar, percent] {
+               [&ctx, bar, percent] {
                  if (const auto rankBar = bar.lock())
-                   rankBar->scaleBar(app.runtime.transitions(), percent);
+                   rankBar->scaleBar(ctx.runtime.transitions(), percent);
                },
                {.owner = rb});
   timers.after(kLevelTextDelayMs,
-               [&app, bar, level] {
+               [&ctx, bar, level] {
                  const auto rankBar = bar.lock();
                  if (rankBar == nullptr) return;
                  const std::size_t at = rankBar->indexOf(*rankBar->levelText).value_or(0);
                  rankBar->levelText->removeSelf();
-                 rankBar->levelText = rankBar->insertAt(at, makeLevelText(app, level));
-                 popEffect(app.ui, rankBar->levelText);
+                 rankBar->levelText = rankBar->insertAt(at, makeLevelText(ctx, level));
+                 popEffect(ctx.ui, rankBar->levelText);
                },
                {.owner = rb});
 }
 
 void TopBar::goBack() {
-  Options& options = app_.options;
-  if (options.currentSlideType != "quiz") return;
-  const std::shared_ptr<MainGroup>& mg = app_.game->mg;
-  auto menu = mg->insert(createMainMenu(app_));
-  mg->main = menu;
-  animateSlides(app_, mg->cat, menu, "right");
-  options.currentSlideType = "mainmenu";
+  GameState& state = ctx_.state;
+  if (state.currentSlideType != SlideType::Quiz) return;
+  const std::shared_ptr<MainGroup>& mg = ctx_.game->mg;
+  mg->main = createMainMenu(ctx_);
+  ctx_.game->screens().replace(mg->main, slideEntrance(ctx_, SlideDirection::Right));
+  state.currentSlideType = SlideType::MainMenu;
 }
 
 void TopBar::closeOverlays() {
-  if (const auto menu = app_.options.coinsAlert.lock()) menu->close();
-  if (const auto overlay = app_.options.infoGroup.lock()) overlay->close();
+  // The topmost first: the get-more-hints menu lies over the others.
+  const auto open = ctx_.game->screens().overlays();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    if (const auto overlay = std::dynamic_pointer_cast<OverlayScreen>(*it)) overlay->close();
+  }
 }
 
-std::shared_ptr<TopBar> createTopBar(App& app) {
-  const ScreenMetrics& m = app.metrics;
-  auto bar = std::make_shared<TopBar>(app);
+std::shared_ptr<TopBar> createTopBar(GameContext& ctx) {
+  const ScreenMetrics& m = ctx.metrics;
+  auto bar = std::make_shared<TopBar>(ctx);
   bar->getRankValues();
-  bar->rb = bar->insert(createRankBar(app));
+  bar->rb = bar->insert(createRankBar(ctx));
   bar->rb->setY(TopBar::kRankBarY);
   bar->plate = bar->insert(
       Image::create("images/bar_plate.png", BaseFolder::Resource, m.sw, TopBar::kHeight));
   bar->plate->setPosition(m.cx, TopBar::kHeight / 2.0);
 
   bar->shopButton = barIcon(*bar, "images/icon_shop.png", 40, 40, m.sw - 30.0);
-  bar->shopButton->setAlpha(app.options.iconsAlpha);
+  bar->shopButton->setAlpha(ctx.options.iconsAlpha);
   bar->cb = barIcon(*bar, "images/bar_icon_close.png", 36, 36, 30.0);
   bar->cb->setAlpha(0.0);
   bar->backIcon = barIcon(*bar, "images/icon_back.png", 50, 36, 35.0);
-  bar->backIcon->setAlpha(app.options.iconsAlpha);
+  bar->backIcon->setAlpha(ctx.options.iconsAlpha);
 
   const std::weak_ptr<TopBar> self = bar;
-  makePressable(app, bar->backIcon, TopBar::kIconsY, true, [self] {
+  makePressable(ctx, bar->backIcon, TopBar::kIconsY, true, [self] {
     if (const auto it = self.lock()) it->goBack();
   });
-  makePressable(app, bar->shopButton, TopBar::kIconsY, false, [&app] {
-    if (app.calls.showCoinsAlert) app.calls.showCoinsAlert("menubar");
+  makePressable(ctx, bar->shopButton, TopBar::kIconsY, false, [&ctx] {
+    ctx.calls.hintShop->showCoinsAlert("menubar");
   });
-  makePressable(app, bar->cb, TopBar::kIconsY, false, [self] {
+  makePressable(ctx, bar->cb, TopBar::kIconsY, false, [self] {
     if (const auto it = self.lock()) it->closeOverlays();
   });
 
-  // The save store runs it after every change of the coins; the bar shows no count.
-  app.options.setCoins = [] {};
-
-  bar->rb->scaleBar(app.runtime.transitions(), app.options.rankBarScale);
-  bar->setMode("mainmenu");
+  bar->rb->scaleBar(ctx.runtime.transitions(), ctx.state.rank.rankBarScale);
+  bar->setMode(SlideType::MainMenu);
   bar->setAlpha(0.0);
-  app.runtime.transitions().to(bar, {.time = kBarFadeMs, .delay = kBarFadeDelayMs, .alpha = 1.0});
+  ctx.runtime.transitions().to(bar, {.time = kBarFadeMs, .delay = kBarFadeDelayMs, .alpha = 1.0});
   return bar;
 }
 

@@ -9,9 +9,11 @@
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 
+#include "game/game_state.hpp"
+
 namespace glyphtale {
 
-class App;
+struct GameContext;
 
 // The bar along the top of the screen: the back icon, the shop button, the close button of the
 // menu overlays and, on the puzzle screen, the rank bar. Its operations are its own.
@@ -22,17 +24,17 @@ class TopBar : public platform::Group {
   static constexpr double kRankBarY = 82.0;
   static constexpr double kPressDepth = 2.0;
 
-  explicit TopBar(App& app) : app_(app) {}
+  explicit TopBar(GameContext& ctx) : ctx_(ctx) {}
 
   std::shared_ptr<RankBar> rb{};
   std::shared_ptr<platform::Image> plate{};
   std::shared_ptr<platform::Image> shopButton{};
   std::shared_ptr<platform::Image> cb{};  // the close button
   std::shared_ptr<platform::Image> backIcon{};
-  std::string currentMode{};
+  SlideType currentMode = SlideType::None;
 
-  // "mainmenu": no back icon, no rank bar, no shop button; "quiz": all three.
-  void setMode(std::string_view mode);
+  // The main menu's: no back icon, no rank bar, no shop button; the puzzle's: all three.
+  void setMode(SlideType mode);
   void showRankBar();
   void hideRankBar();
   void showCloseButton();
@@ -40,22 +42,20 @@ class TopBar : public platform::Group {
   // Recomputes the rank values and moves the bar to them, with a sparkle sweep.
   void updateRankBar();
   void getRankValues();
-  // The bar shows no count.
-  void setCoins() {}
   // Back to a new main menu from the puzzle screen.
   void goBack();
 
  private:
-  friend std::shared_ptr<TopBar> createTopBar(App& app);
+  friend std::shared_ptr<TopBar> createTopBar(GameContext& ctx);
   void closeOverlays();
 
-  App& app_;
+  GameContext& ctx_;
   platform::TransitionHandle rankFade_{};
   platform::TransitionHandle shopFade_{};
   platform::TransitionHandle backFade_{};
 };
 
 // Builds the bar in mode "mainmenu"; it fades in after a moment.
-std::shared_ptr<TopBar> createTopBar(App& app);
+std::shared_ptr<TopBar> createTopBar(GameContext& ctx);
 
 }  // namespace glyphtale

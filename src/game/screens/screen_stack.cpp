@@ -1,0 +1,77 @@
+#include "game/screens/screen_stack.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace glyphtale {
+
+namespace {
+
+// The leaving screen's own work ends; its view goes unless an entrance takes it out.
+void leave(const std::shared_ptr<Screen>& screen) {
+  if (!screen) return;
+  screen->timers().cancelAll();
+  screen->onExit();
+}
+
+}  // namespace
+
+ScreenStack::ScreenStack(platform::Runtime& runtime, std::shared_ptr<platform::Group> baseLayer,
+                         std::shared_ptr<platform::Group> overlayLayer)
+    : runtime_(runtime),
+      baseLayer_(std::move(baseLayer)),
+      overlayLayer_(std::move(overlayLayer)) {
+  poller_ = runtime_.addPoller([this](double) { apply(); });
+}
+
+ScreenStack::~ScreenStack() {
+  runtime_.removePoller(poller_);
+}
+
+std::shared_ptr<Screen> ScreenStack::top() const {
+  return overlays_.empty() ? base_ : overlays_.back();
+}
+
+void ScreenStack::replace(std::shared_ptr<Screen> screen, Entrance entrance) {
+  base_ = screen;
+  queue_.push_back(Replace{std::move(screen), std::move(entrance)});
+}
+
+void ScreenStack::push(std::shared_ptr<Screen> screen) {
+  overlays_.push_back(screen);
+  queue_.push_back(Push{std::move(screen)});
+}
+
+void ScreenStack::pop(const Screen& screen) {
+  const auto found = std::find_if(overlays_.begin(), overlays_.end(),
+                                  [&screen](const auto& open) { return open.get() == &screen; });
+  if (found == overlays_.end()) return;
+  queue_.push_back(Pop{*found});
+  overlays_.erase(found);
+}
+
+void ScreenStack::apply() {
+  // A change applied here may queue more; those wait for the next call.
+  std::vector<Change> changes;
+  changes.swap(queue_);
+  for (Change& change : changes) {
+    if (auto* replace = std::get_if<Replace>(&change)) {
+      const std::shared_ptr<Screen> leaving = std::exchange(shownBase_, replace->screen);
+      leave(leaving);
+      // Over the screen it replaces, which may still be on its way out.
+      if (replace->screen) baseLayer_->insert(replace->screen);
+      if (replace->entrance) {
+        replace->entrance(leaving, replace->screen);
+      } else if (leaving) {
+        leaving->removeSelf();
+      }
+    } else if (auto* push = std::get_if<Push>(&change)) {
+      overlayLayer_->insert(push->screen);
+    } else if (const auto popped = std::get<Pop>(change).screen.lock()) {
+      leave(popped);
+      popped->removeSelf();
+    }
+  }
+}
+
+}  // namespace glyphtale

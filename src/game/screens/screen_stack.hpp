@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "game/screens/screen.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace glyphtale {
+
+// The game's screens: one base screen (the main menu or a category) with overlays pushed over
+// it. Changes are queued and take effect after the step that asked for them, so a screen never
+// goes while its own handler runs; what the stack reports (`base`, `top`, `find`) is already
+// the stack as it will be.
+class ScreenStack {
+ public:
+  // Brings the new base screen's view in once it is in place; it removes the old view (for
+  // example at the end of a slide). Without one the old view goes at once.
+  using Entrance = std::function<void(const std::shared_ptr<Screen>& leaving,
+                                      const std::shared_ptr<Screen>& entering)>;
+
+  // Base screens go into `baseLayer`, overlays into `overlayLayer`, which lies over it.
+  ScreenStack(platform::Runtime& runtime, std::shared_ptr<platform::Group> baseLayer,
+              std::shared_ptr<platform::Group> overlayLayer);
+  ~ScreenStack();
+  ScreenStack(const ScreenStack&) = delete;
+  ScreenStack& operator=(const ScreenStack&) = delete;
+
+  // A new base screen, under the overlays that are open.
+  void replace(std::shared_ptr<Screen> screen, Entrance entrance = {});
+  // An overlay over everything.
+  void push(std::shared_ptr<Screen> screen);
+  // Takes this overlay off; nothing when it is not on the stack.
+  void pop(const Screen& screen);
+
+  std::shared_ptr<Screen> base() const { return base_; }
+  std::shared_ptr<Screen> top() const;
+  bool hasOverlay() const { return !overlays_.empty(); }
+  const std::vector<std::shared_ptr<Screen>>& overlays() const { return overlays_; }
+  // The topmost overlay of that type, if one is open.
+  template <class T>
+  std::shared_ptr<T> find() const {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+      if (auto found = std::dynamic_pointer_cast<T>(*it)) return found;
+    }
+    return nullptr;
+  }
+
+  // Applies the queued changes now; the stack's poller calls it after every step.
+  void apply();
+
+ private:
+  struct Replace {
+    std::shared_ptr<Screen> screen;
+    Entrance entrance;
+  };
+  struct Push {
+    std::shared_ptr<Screen> screen;
+  };
+  struct Pop {
+    std::weak_ptr<Screen> screen;
+  };
+  using Change = std::variant<Replace, Push, Pop>;
+
+  platform::Runtime& runtime_;
+  std::shared_ptr<platform::Group> baseLayer_;
+  std::shared_ptr<platform::Group> overlayLayer_;
+  // The stack as it will be once the queue is applied.
+  std::shared_ptr<Screen> base_;
+  std::vector<std::shared_ptr<Screen>> overlays_;
+  // The stack as it is on screen.
+  std::shared_ptr<Screen> shownBase_;
+  std::vector<Change> queue_;
+  platform::PollerId poller_;
+};
+
+}  // namespace glyphtale

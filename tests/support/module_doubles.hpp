@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/module_calls.hpp"
+
+namespace glyphtale::test_support {
+
+// Module interfaces whose calls go to what a test sets; an unset one does what the default does.
+struct PromotionCalls : Promotions {
+  std::function<void()> promo{};
+  std::function<void()> alert{};
+  std::function<void(int)> rating{};
+  void displayPromo() override {
+    if (promo) promo();
+  }
+  void showPromoAlert() override {
+    if (alert) alert();
+  }
+  void offerRating(int every) override {
+    if (rating) rating(every);
+  }
+};
+
+struct HintShopCalls : HintShop {
+  std::function<void(const std::string&)> buyMenu{};
+  std::function<void(const std::string&)> coinsAlert{};
+  void showBuyMenu(const std::string& source) override {
+    if (buyMenu) buyMenu(source);
+  }
+  void showCoinsAlert(const std::string& source) override {
+    if (coinsAlert) coinsAlert(source);
+  }
+};
+
+struct SocialCalls : SocialPosts {
+  bool loggedIn = false;
+  std::function<void(int)> score{};
+  std::function<void(const std::string&, const std::map<std::string, std::string>&)> story{};
+  bool logged() const override { return loggedIn; }
+  void postScore(int value) override {
+    if (score) score(value);
+  }
+  void postStory(const std::string& action,
+                 const std::map<std::string, std::string>& params) override {
+    if (story) story(action, params);
+  }
+};
+
+// Takes the video requests and keeps the outcome of the last one, for the test to report.
+struct RecordedVideo : RewardedVideo {
+  void showVungleAd(VideoOutcome outcome) override {
+    ++asked;
+    last = std::move(outcome);
+  }
+  int asked = 0;
+  VideoOutcome last{};
+};
+
+// Installs a double into its slot and hands it back.
+template <class Double, class Slot>
+std::shared_ptr<Double> install(std::shared_ptr<Slot>& slot) {
+  auto made = std::make_shared<Double>();
+  slot = made;
+  return made;
+}
+
+}  // namespace glyphtale::test_support
