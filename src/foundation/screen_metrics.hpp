@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/device_profile.hpp"
+#include "foundation/device_profile.hpp"
 
 namespace glyphtale {
 
