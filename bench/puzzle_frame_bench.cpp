@@ -16,6 +16,7 @@
 #include "platform/backend/engine.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/headless/software_canvas.hpp"
+#include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/text/font_table.hpp"
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app_scene.hpp"
+#include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/backend/sdl/window_run.hpp"
 #include "platform/text/font_table.hpp"

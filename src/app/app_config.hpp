@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/device_profile.hpp"
 #include "foundation/build_kind.hpp"
 #include "foundation/build_settings.hpp"
 #include "foundation/console.hpp"
+#include "foundation/device_profile.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/options.hpp"
 #include "platform/audio/audio.hpp"

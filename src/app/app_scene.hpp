@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/device_profile.hpp"
 #include "foundation/build_kind.hpp"
+#include "foundation/device_profile.hpp"
 #include "platform/backend/engine.hpp"
 
 namespace glyphtale {

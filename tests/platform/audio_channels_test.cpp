@@ -10,7 +10,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/backend/sdl/mixer_audio_device.hpp"
-#include "platform/runtime/clock.hpp"
+#include "platform/time/clock.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale::platform {

@@ -1,4 +1,4 @@
-#include "platform/runtime/clock.hpp"
+#include "platform/time/clock.hpp"
 
 #include <gtest/gtest.h>
 

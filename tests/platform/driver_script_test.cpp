@@ -11,6 +11,7 @@
 #include "platform/backend/headless/script.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/headless/tree_dump.hpp"
+#include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/anim/timer_transition_manager.hpp"
+#include "platform/runtime/timer_transition_manager.hpp"
 #include "platform/display/group.hpp"
 #include "platform/runtime/runtime.hpp"
 

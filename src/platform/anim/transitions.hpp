@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/anim/easing.hpp"
-#include "platform/runtime/clock.hpp"
+#include "platform/time/clock.hpp"
 
 namespace glyphtale::platform {
 

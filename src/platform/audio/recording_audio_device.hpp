@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.hpp"
-#include "platform/runtime/clock.hpp"
+#include "platform/time/clock.hpp"
 
 namespace glyphtale::platform {
 

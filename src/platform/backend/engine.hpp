@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "platform/audio/audio.hpp"
-#include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/files/files.hpp"
 #include "platform/native/alerts.hpp"
 #include "platform/native/device_info.hpp"
@@ -15,6 +14,9 @@
 #include "platform/runtime/runtime.hpp"
 
 namespace glyphtale::platform {
+
+// Declared only: the catalogue is made of SDL fonts, and the layers above include this header.
+class FontCatalog;
 
 struct EngineSettings {
   FolderRoots folders{};

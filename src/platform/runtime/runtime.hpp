@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/anim/timer_transition_manager.hpp"
 #include "platform/anim/transitions.hpp"
 #include "platform/display/image_probe.hpp"
 #include "platform/display/stage.hpp"
@@ -15,11 +14,12 @@
 #include "platform/files/base_folder.hpp"
 #include "platform/files/files.hpp"
 #include "platform/net/web_client.hpp"
-#include "platform/runtime/clock.hpp"
 #include "platform/runtime/listener_list.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/system_events.hpp"
+#include "platform/runtime/timer_transition_manager.hpp"
 #include "platform/runtime/timers.hpp"
+#include "platform/time/clock.hpp"
 
 namespace glyphtale::platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/clock.hpp"
+#include "platform/time/clock.hpp"
 
 namespace glyphtale::platform {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/clock.hpp"
 #include "platform/services/analytics_collector.hpp"
 #include "platform/services/analytics_services.hpp"
+#include "platform/time/clock.hpp"
 
 namespace glyphtale::platform {
 

@@ -7,6 +7,7 @@
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/headless/software_canvas.hpp"
 #include "platform/backend/sdl/alert_overlay.hpp"
+#include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/runtime/log.hpp"

@@ -1,4 +1,4 @@
-#include "platform/anim/timer_transition_manager.hpp"
+#include "platform/runtime/timer_transition_manager.hpp"
 
 #include <algorithm>
 
