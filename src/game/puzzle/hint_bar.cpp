@@ -7,6 +7,7 @@
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
+#include "foundation/touch_pop.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/puzzle/video_button.hpp"
@@ -15,7 +16,6 @@ namespace glyphtale {
 
 using platform::BaseFolder;
 using platform::Image;
-using platform::TouchPhase;
 
 namespace {
 
@@ -65,19 +65,7 @@ std::shared_ptr<HintButton> HintBar::createHintButton(const std::string& type) {
 bool HintBar::pressHint(platform::TouchEvent& event, HintButton& button) {
   const auto screen = screen_.lock();
   if (!screen || !screen->canPressButtons) return true;
-  switch (event.phase) {
-    case TouchPhase::Began:
-      button.setY(button.homeY + 2.0);
-      break;
-    case TouchPhase::Ended:
-      button.setY(button.homeY);
-      pressed(button);
-      break;
-    default:
-      button.setY(button.homeY);
-      break;
-  }
-  return true;
+  return touchPop(event, {.offset = 2.0, .restY = button.homeY, .func = [&] { pressed(button); }});
 }
 
 void HintBar::pressed(HintButton& button) {
@@ -199,12 +187,11 @@ std::shared_ptr<HintBar> createHintButtons(App& app, const std::weak_ptr<Questio
     side->setTouchHandler([&app, weak, name, sideY](platform::TouchEvent& event) {
       const auto self = weak.lock();
       if (!self) return true;
-      self->setY(event.phase == TouchPhase::Began ? sideY + 2.0 : sideY);
-      if (event.phase == TouchPhase::Ended) {
+      const auto offerCoins = [&] {
         app.sound->playButtonSound();
         if (app.calls.showCoinsAlert) app.calls.showCoinsAlert("gamescreen_" + name);
-      }
-      return true;
+      };
+      return touchPop(event, {.offset = 2.0, .restY = sideY, .func = offerCoins});
     });
     return side;
   };
