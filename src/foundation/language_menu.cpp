@@ -6,6 +6,7 @@
 
 #include "foundation/effects.hpp"
 #include "foundation/plates.hpp"
+#include "foundation/touch_pop.hpp"
 #include "platform/display/shapes.hpp"
 
 namespace glyphtale {
@@ -61,9 +62,7 @@ void LanguageButton::showFlag() {
 
 bool LanguageButton::onButtonTouch(platform::TouchEvent& event) {
   if (owner_.disableButtons) return false;
-  btn->setY(event.phase == TouchPhase::Began ? restY_ + kPressDepth : restY_);
-  if (event.phase == TouchPhase::Ended) open();
-  return true;
+  return touchPop(event, {.offset = kPressDepth, .restY = restY_, .func = [this] { open(); }});
 }
 
 void LanguageButton::open() {
@@ -121,16 +120,18 @@ void LanguageButton::addFlag(platform::Group& grid, const std::string& code, dou
   std::weak_ptr<LanguageButton> weak = std::static_pointer_cast<LanguageButton>(shared_from_this());
   std::weak_ptr<Image> weakHighlight = highlight;
   flag->setTouchHandler([weak, weakHighlight, code](platform::TouchEvent& event) {
-    const double scale = event.phase == TouchPhase::Began ? kFlagPressScale : 1.0;
-    if (event.target) event.target->setScale(scale, scale);
-    if (const auto hl = weakHighlight.lock()) hl->setScale(scale, scale);
-    if (event.phase == TouchPhase::Ended) {
+    // The highlight of the language in force grows with its flag.
+    const auto growHighlight = [&](bool held) {
+      const double scale = held ? kFlagPressScale : 1.0;
+      if (const auto hl = weakHighlight.lock()) hl->setScale(scale, scale);
+    };
+    const auto pick = [&] {
       if (const auto self = weak.lock()) {
         self->owner_.ui_.sound->playFX("buttonpress");
         self->changer(code);
       }
-    }
-    return true;
+    };
+    return touchPop(event, {.scale = kFlagPressScale, .alongside = growHighlight, .func = pick});
   });
 }
 

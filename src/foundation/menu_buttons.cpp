@@ -72,34 +72,17 @@ std::shared_ptr<platform::Group> coinsBadge(const UiContext& ui, const NiceBtnSe
 
 bool MenuButton::onPress(platform::TouchEvent& event, Sound& sound) {
   if (!canClick || !canPress) return true;
-  if (!restY_) restY_ = y();
-  switch (event.phase) {
-    case TouchPhase::Began:
-      setY(*restY_ + kPressDepth);
-      break;
-    case TouchPhase::Moved:
-      if (const auto scroll = scrollParent.lock()) {
-        if (std::abs(event.y - event.yStart) > kScrollSlopY ||
-            std::abs(event.x - event.xStart) > kScrollSlopX) {
-          setY(*restY_);
-          scroll->takeFocus(event);
-        }
-      } else {
-        setY(*restY_);
-      }
-      break;
-    case TouchPhase::Ended: {
-      setY(*restY_);
-      sound.playButtonSound();
-      // The action may remove this button.
-      const auto action = func;
-      if (action) action();
-      break;
-    }
-    case TouchPhase::Cancelled:
-      setY(*restY_);
-      break;
-  }
+  const auto scroll = event.phase == TouchPhase::Moved ? scrollParent.lock() : nullptr;
+  const bool handOver = scroll && (std::abs(event.y - event.yStart) > kScrollSlopY ||
+                                   std::abs(event.x - event.xStart) > kScrollSlopX);
+  const auto act = [this, &sound] {
+    sound.playButtonSound();
+    // The action may remove this button.
+    const auto action = func;
+    if (action) action();
+  };
+  touchPop(event, press_, {.offset = kPressDepth, .holdsOnMove = scroll && !handOver, .func = act});
+  if (handOver) scroll->takeFocus(event);
   return true;
 }
 

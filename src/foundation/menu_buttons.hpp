@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/touch_pop.hpp"
 #include "foundation/ui_context.hpp"
 #include "platform/display/color.hpp"
 #include "platform/display/group.hpp"
@@ -33,7 +34,7 @@ class MenuButton : public platform::Group {
   bool onPress(platform::TouchEvent& event, Sound& sound);
 
  private:
-  std::optional<double> restY_{};
+  PressState press_{};
 };
 
 struct NiceBtnSettings {

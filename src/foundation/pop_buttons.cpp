@@ -15,7 +15,7 @@ void attachPop(const std::shared_ptr<PopButton>& button) {
     if (const auto self = weak.lock()) {
       // `self` keeps the button alive while its action removes it.
       touchPop(event, *self,
-               {.offset = kPopOffset, .func = self->func, .rePressable = self->rePressable});
+               {.offset = kPopOffset, .oneShot = !self->rePressable, .func = self->func});
     }
     return false;
   });

@@ -46,8 +46,7 @@ std::shared_ptr<SoundButton> createSoundButton(const UiContext& ui, SoundButtonS
   button->setTouchHandler([weak, ui](platform::TouchEvent& event) {
     const auto self = weak.lock();
     if (!self) return true;
-    if (!self->restY_) self->restY_ = self->y();
-    self->setY(event.phase == TouchPhase::Began ? *self->restY_ + kPressDepth : *self->restY_);
+    touchPop(event, self->press_, {.offset = kPressDepth});
     if (event.phase != TouchPhase::Ended) return true;
     const bool on = ui.sound->soundStatus() == false;
     ui.sound->setSoundStatus(on);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
+#include "foundation/touch_pop.hpp"
 #include "foundation/ui_context.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
@@ -31,7 +31,7 @@ class SoundButton : public platform::Group {
 
  private:
   friend std::shared_ptr<SoundButton> createSoundButton(const UiContext&, SoundButtonSettings);
-  std::optional<double> restY_{};
+  PressState press_{};
 };
 
 // The caller places the group; its reference point is the one given.

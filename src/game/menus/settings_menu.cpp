@@ -10,6 +10,7 @@
 #include "foundation/language_menu.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
+#include "foundation/touch_pop.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/top_bar.hpp"
 
@@ -19,7 +20,6 @@ namespace {
 using platform::BaseFolder;
 using platform::Color;
 using platform::Text;
-using platform::TouchPhase;
 
 constexpr double kHeadlineY = 112.0;
 constexpr double kHeadlineMaxWidth = 224.0;  // 80 % of 280
@@ -66,10 +66,8 @@ void SettingsMenu::showSoundState() {
   soundPicture->setTouchHandler([weak](platform::TouchEvent& event) {
     const auto self = weak.lock();
     if (self == nullptr) return true;
-    self->soundPicture->setY(kPictureBelowTitle +
-                             (event.phase == TouchPhase::Began ? kPressDepth : 0.0));
-    if (event.phase == TouchPhase::Ended) self->toggleSound();
-    return true;
+    const auto toggle = [&self] { self->toggleSound(); };
+    return touchPop(event, {.offset = kPressDepth, .restY = kPictureBelowTitle, .func = toggle});
   });
 
   if (soundState) soundState->removeSelf();

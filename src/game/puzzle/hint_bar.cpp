@@ -8,6 +8,7 @@
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
+#include "foundation/touch_pop.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/puzzle/video_button.hpp"
@@ -16,7 +17,6 @@ namespace glyphtale {
 
 using platform::BaseFolder;
 using platform::Image;
-using platform::TouchPhase;
 
 namespace {
 
@@ -66,19 +66,7 @@ std::shared_ptr<HintButton> HintBar::createHintButton(const std::string& type) {
 bool HintBar::pressHint(platform::TouchEvent& event, HintButton& button) {
   const auto screen = screen_.lock();
   if (!screen || !screen->canPressButtons) return true;
-  switch (event.phase) {
-    case TouchPhase::Began:
-      button.setY(button.homeY + 2.0);
-      break;
-    case TouchPhase::Ended:
-      button.setY(button.homeY);
-      pressed(button);
-      break;
-    default:
-      button.setY(button.homeY);
-      break;
-  }
-  return true;
+  return touchPop(event, {.offset = 2.0, .restY = button.homeY, .func = [&] { pressed(button); }});
 }
 
 void HintBar::pressed(HintButton& button) {
@@ -200,12 +188,11 @@ std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr
     side->setTouchHandler([&ctx, weak, name, sideY](platform::TouchEvent& event) {
       const auto self = weak.lock();
       if (!self) return true;
-      self->setY(event.phase == TouchPhase::Began ? sideY + 2.0 : sideY);
-      if (event.phase == TouchPhase::Ended) {
+      const auto offerCoins = [&] {
         ctx.sound->playButtonSound();
         ctx.calls.hintShop->showCoinsAlert("gamescreen_" + name);
-      }
-      return true;
+      };
+      return touchPop(event, {.offset = 2.0, .restY = sideY, .func = offerCoins});
     });
     return side;
   };

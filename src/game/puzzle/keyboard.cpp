@@ -6,13 +6,13 @@
 #include "foundation/list_helpers.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/text_case.hpp"
+#include "foundation/touch_pop.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
 
 namespace glyphtale {
 
 using platform::BaseFolder;
-using platform::TouchPhase;
 
 void Keyboard::hideTileAnimation(KeyboardTile& tile) {
   ctx_->runtime.transitions().cancelAll(tile);
@@ -31,20 +31,11 @@ bool pressTile(platform::TouchEvent& event, const std::weak_ptr<QuestionGroup>& 
   const auto screen = weakScreen.lock();
   const auto tile = weakTile.lock();
   if (!screen || !tile || !screen->canAddLetters || !screen->canPressButtons) return true;
-  switch (event.phase) {
-    case TouchPhase::Began:
-      tile->setY(tile->homeY + 2.0);
-      break;
-    case TouchPhase::Ended:
-      tile->setY(tile->homeY);
-      screen->ctx().sound->playFX("tile_pressed");
-      screen->inputLetter(tile->value, tile);
-      break;
-    default:
-      tile->setY(tile->homeY);
-      break;
-  }
-  return true;
+  const auto typeLetter = [&] {
+    screen->ctx().sound->playFX("tile_pressed");
+    screen->inputLetter(tile->value, tile);
+  };
+  return touchPop(event, {.offset = 2.0, .restY = tile->homeY, .func = typeLetter});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/save_keys.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/status_toast.hpp"
+#include "foundation/touch_pop.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/puzzle/hint_bar.hpp"
 #include "game/puzzle/question_group.hpp"
@@ -27,7 +28,7 @@ void VideoButton::design(const char* prefix) const {
 }
 
 bool VideoButton::press(platform::TouchEvent& event) {
-  setY(event.phase == TouchPhase::Began ? homeY + 4.0 : homeY);
+  touchPop(event, {.offset = 4.0, .restY = homeY});
   if (event.phase != TouchPhase::Ended) return true;
   const auto screen = screen_.lock();
   if (!screen || !screen->canPressButtons) return true;

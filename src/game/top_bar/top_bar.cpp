@@ -4,6 +4,7 @@
 #include "foundation/effects.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
+#include "foundation/touch_pop.hpp"
 #include "game/effects/sparkles.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/overlay_screen.hpp"
@@ -17,7 +18,6 @@ namespace {
 
 using platform::BaseFolder;
 using platform::Image;
-using platform::TouchPhase;
 
 constexpr double kBarFadeDelayMs = 200.0;
 constexpr double kBarFadeMs = 400.0;
@@ -38,14 +38,15 @@ void makePressable(GameContext& ctx, const std::shared_ptr<Image>& icon, double 
   icon->setTouchHandler([&ctx, weak, restY, darken, action](platform::TouchEvent& event) {
     const auto self = weak.lock();
     if (self == nullptr) return true;
-    const bool down = event.phase == TouchPhase::Began;
-    self->setY(down ? restY + TopBar::kPressDepth : restY);
-    if (darken) self->setFillColor(down ? kPressedTint : platform::Color{});
-    if (event.phase == TouchPhase::Ended) {
+    const auto tint = [&](bool held) {
+      if (darken) self->setFillColor(held ? kPressedTint : platform::Color{});
+    };
+    const auto act = [&] {
       ctx.sound->playButtonSound();
       action();
-    }
-    return true;
+    };
+    return touchPop(
+        event, {.offset = TopBar::kPressDepth, .restY = restY, .alongside = tint, .func = act});
   });
 }
 
