@@ -25,7 +25,7 @@ using ContentMaster = std::map<std::string, std::vector<std::string>>;
 // Language code to its table.
 using ContentNames = std::map<std::string, ContentTable>;
 
-// The puzzle catalogue as loaded at start. The App owns one; only the order of the lists in
+// The puzzle catalogue as loaded at start. The game script owns one; only the order of the lists in
 // `contentMaster` changes afterwards.
 struct ContentCatalogue {
   ContentMaster contentMaster;

@@ -40,7 +40,7 @@ class RankBar : public platform::Group {
   double fillLeft_ = 0.0;
 };
 
-// Builds the rank bar for the rank values in `options`, with an empty fill.
+// Builds the rank bar for the current rank values, with an empty fill.
 std::shared_ptr<RankBar> createRankBar(GameContext& ctx);
 
 // The level text of a level: "bar_level", two blanks and the level, upper-cased.

@@ -35,7 +35,7 @@ class StatusBox : public platform::Group {
   bool hiding_ = false;
 };
 
-// The text of "bar_status" with the rank values of `options` in place of its placeholders.
+// The text of "bar_status" with the rank values in place of its placeholders.
 std::string statusText(const Texts& lang, const RankValues& rank);
 
 // `showStatusBox`: shows the box under the rank bar, or gives the one already shown.
