@@ -7,8 +7,6 @@
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
 #include "game/menus/settings_menu.hpp"
-#include "game/progression/category_screen.hpp"
-#include "game/progression/slides.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/top_bar.hpp"
 
@@ -27,10 +25,7 @@ void play(GameContext& ctx, MainMenu& menu) {
     button->canClick = false;
   }
   if (ctx.banner.admob) ctx.banner.admob->showAds();
-  ctx.state.currentSlideType = SlideType::Quiz;
-  const std::shared_ptr<MainGroup>& mg = ctx.game->mg;
-  mg->cat = showCategory(ctx, {.category = "arcade"});
-  ctx.game->screens().replace(mg->cat, slideEntrance(ctx, SlideDirection::Left));
+  ctx.game->openCategory("arcade");
 }
 
 }  // namespace
@@ -38,7 +33,7 @@ void play(GameContext& ctx, MainMenu& menu) {
 std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
   const ScreenMetrics& m = ctx.metrics;
   ctx.runtime.timerTransitionManager().cancelAll();
-  if (!keepBarMode) ctx.game->mg->bar->setMode(SlideType::MainMenu);
+  if (!keepBarMode) ctx.game->bar().setMode(SlideType::MainMenu);
   ctx.state.shouldNotShowAdsOnLoad = true;
   if (ctx.banner.admob) ctx.banner.admob->hideAds();
 
@@ -91,9 +86,7 @@ std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
 }
 
 void reCreateMainMenu(GameContext& ctx) {
-  const std::shared_ptr<MainGroup>& mg = ctx.game->mg;
-  mg->main = createMainMenu(ctx, true);
-  ctx.game->screens().replace(mg->main);
+  ctx.game->replaceMenu();
 }
 
 }  // namespace glyphtale

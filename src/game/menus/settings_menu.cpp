@@ -121,7 +121,7 @@ void SettingsMenu::reopen() {
 
 void SettingsMenu::close() {
   ctx_.game->screens().pop(*this);
-  ctx_.game->mg->bar->hideCloseButton();
+  ctx_.game->bar().hideCloseButton();
 }
 
 void createSettingsMenu(GameContext& ctx, bool instant) {
@@ -129,7 +129,7 @@ void createSettingsMenu(GameContext& ctx, bool instant) {
   if (screens.hasOverlay()) return;
   const ScreenMetrics& m = ctx.metrics;
   ctx.sound->playFX("pop_effect");
-  ctx.game->mg->bar->showCloseButton();
+  ctx.game->bar().showCloseButton();
 
   auto menu = std::make_shared<SettingsMenu>(ctx);
   menu->plate = menu->insert(platform::Rect::create(m.sw, m.sh));

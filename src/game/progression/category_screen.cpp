@@ -21,7 +21,7 @@ CategoryContainer::CategoryContainer(GameContext& ctx, std::string category)
 
 std::shared_ptr<platform::Group> CategoryContainer::puzzleScreen() {
   if (!ctx_.newQuestionGroup) return nullptr;
-  const ContentCatalogue& content = ctx_.game->content.catalogue;
+  const ContentCatalogue& content = ctx_.game->catalogue();
   const std::vector<std::string>& list = content.contentMaster.at(category);
   const std::string& id = list[static_cast<std::size_t>(position - 1)];
   const auto table = content.contentNames.find(ctx_.lang.language());
@@ -54,8 +54,8 @@ void CategoryContainer::nextQuestion() {
   position = ctx_.db->getScore(category);
   ctx_.state.currentScore = position;
   const std::shared_ptr<platform::Group> old = q;
-  const auto list = ctx_.game->content.catalogue.contentMaster.find(category);
-  const int length = list == ctx_.game->content.catalogue.contentMaster.end()
+  const auto list = ctx_.game->catalogue().contentMaster.find(category);
+  const int length = list == ctx_.game->catalogue().contentMaster.end()
                          ? 0
                          : static_cast<int>(list->second.size());
   if (position > length) {
@@ -72,7 +72,7 @@ std::shared_ptr<CategoryContainer> showCategory(GameContext& ctx, CategorySettin
   auto container = std::make_shared<CategoryContainer>(ctx, settings.category);
   ctx.events->trackEvent("showCategory_" + settings.category, "game");
   ctx.events->trackEvent("showCategory", "game");
-  ctx.game->mg->bar->setMode(SlideType::Quiz);
+  ctx.game->bar().setMode(SlideType::Quiz);
   container->nextQuestion();
   container->setY(ctx.metrics.isTall ? -kTallLift : -kShortLift);
   return container;

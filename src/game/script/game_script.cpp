@@ -10,6 +10,8 @@
 #include "game/content/content_problem.hpp"
 #include "game/content/content_validator.hpp"
 #include "game/menus/main_menu.hpp"
+#include "game/progression/category_screen.hpp"
+#include "game/progression/slides.hpp"
 #include "game/progression/puzzle_sequence.hpp"
 #include "game/script/banner_start.hpp"
 #include "game/script/warm_up_images.hpp"
@@ -80,6 +82,23 @@ void GameScript::main() {
 
 void GameScript::updateRankBar() {
   if (mg && mg->bar) mg->bar->updateRankBar();
+}
+
+void GameScript::openCategory(const std::string& category) {
+  ctx_.state.currentSlideType = SlideType::Quiz;
+  mg->cat = showCategory(ctx_, {.category = category});
+  screens_->replace(mg->cat, slideEntrance(ctx_, SlideDirection::Left));
+}
+
+void GameScript::backToMenu() {
+  mg->main = createMainMenu(ctx_);
+  screens_->replace(mg->main, slideEntrance(ctx_, SlideDirection::Right));
+  ctx_.state.currentSlideType = SlideType::MainMenu;
+}
+
+void GameScript::replaceMenu() {
+  mg->main = createMainMenu(ctx_, true);
+  screens_->replace(mg->main);
 }
 
 void GameScript::showLaunchPicture() {

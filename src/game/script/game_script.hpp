@@ -46,6 +46,14 @@ class GameScript {
   void main();
   // Recomputes the rank values and moves the bar that is up to them.
   void updateRankBar();
+  // The screen changes of the shell: the category slides in over the menu; a new menu slides in
+  // over the category; a new menu takes the place of the one in front, in the bar's mode.
+  void openCategory(const std::string& category);
+  void backToMenu();
+  void replaceMenu();
+
+  TopBar& bar() { return *mg->bar; }
+  const ContentCatalogue& catalogue() const { return content.catalogue; }
 
   ScreenStack& screens() { return *screens_; }
   const Lifecycle& lifecycle() const { return *lifecycle_; }

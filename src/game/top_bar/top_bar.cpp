@@ -8,8 +8,6 @@
 #include "game/effects/sparkles.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/overlay_screen.hpp"
-#include "game/progression/category_screen.hpp"
-#include "game/progression/slides.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/rank_values.hpp"
 
@@ -109,7 +107,7 @@ void TopBar::hideCloseButton() {
 void TopBar::getRankValues() {
   GameState& state = ctx_.state;
   state.rank = glyphtale::getRankValues(state.currentCategory, ctx_.options.rankLevels, *ctx_.db,
-                                        ctx_.game->content.catalogue.contentMaster);
+                                        ctx_.game->catalogue().contentMaster);
 }
 
 void TopBar::updateRankBar() {
@@ -145,12 +143,7 @@ void TopBar::updateRankBar() {
 }
 
 void TopBar::goBack() {
-  GameState& state = ctx_.state;
-  if (state.currentSlideType != SlideType::Quiz) return;
-  const std::shared_ptr<MainGroup>& mg = ctx_.game->mg;
-  mg->main = createMainMenu(ctx_);
-  ctx_.game->screens().replace(mg->main, slideEntrance(ctx_, SlideDirection::Right));
-  state.currentSlideType = SlideType::MainMenu;
+  if (ctx_.state.currentSlideType == SlideType::Quiz) ctx_.game->backToMenu();
 }
 
 void TopBar::closeOverlays() {
