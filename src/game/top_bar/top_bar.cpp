@@ -6,7 +6,6 @@
 #include "foundation/sound.hpp"
 #include "foundation/touch_pop.hpp"
 #include "game/effects/sparkles.hpp"
-#include "game/menus/main_menu.hpp"
 #include "game/overlay_screen.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/rank_values.hpp"
