@@ -135,6 +135,45 @@ void App::runOptionsModule() {
   analytics->start(options.analyticsID);
   toast = std::make_unique<RewardToast>(runtime, lang, options, metrics);
   loadModules(*this);
+  buildGameContext();
+  startUpCalls();
+}
+
+// A device starts the promo checks here once their modules exist; the simulator is silenced.
+// The bonus actions are checked on both, once the whole start-up has run.
+void App::startUpCalls() {
+  if (config_.device.isSimulator()) audio.setVolume(0.0);
+  bonusCheck_ = runtime.timers().after(BonusCoins::kStartDelayMs, [this] {
+    if (bonusCoins) bonusCoins->checkOnlineBonusCoins();
+  });
+}
+
+void App::startAnalytics() {
+  gameAnalytics->init({.runInSimulator = true,
+                       .isSimulator = config_.device.isSimulator(),
+                       .submitSystemInfo = true,
+                       .archiveEvents = true,
+                       .debugMode = !options.releaseBuild,
+                       .gameKey = options.gameAnalyticsKey,
+                       .secretKey = options.gameAnalyticsSecretKey.reveal(),
+                       .buildName = options.gameAnalyticsVersion,
+                       .systemInfo = {{"platform", config_.device.platformName},
+                                      {"platformVersion", config_.device.platformVersion},
+                                      {"model", config_.device.model},
+                                      {"appVersion", config_.device.appVersion}}});
+  if (config_.analyticsFlushMs > 0.0) {
+    analyticsFlush_ = runtime.timers().after(config_.analyticsFlushMs,
+                                             [this] {
+                                               analytics->flush();
+                                               gameAnalytics->flush();
+                                             },
+                                             {.iterations = 0});
+  }
+}
+
+// The game's view of this App: references to what the modules of the table made, and the puzzle
+// screen as the category container's builder.
+void App::buildGameContext() {
   gameContext_ = std::make_unique<GameContext>(GameContext{.runtime = runtime,
                                                            .alerts = alerts,
                                                            .deviceState = deviceState,
@@ -169,39 +208,6 @@ void App::runOptionsModule() {
     screen->nextQuestion = std::move(nextQuestion);
     return screen;
   };
-  startUpCalls();
-}
-
-// A device starts the promo checks here once their modules exist; the simulator is silenced.
-// The bonus actions are checked on both, once the whole start-up has run.
-void App::startUpCalls() {
-  if (config_.device.isSimulator()) audio.setVolume(0.0);
-  bonusCheck_ = runtime.timers().after(BonusCoins::kStartDelayMs, [this] {
-    if (bonusCoins) bonusCoins->checkOnlineBonusCoins();
-  });
-}
-
-void App::startAnalytics() {
-  gameAnalytics->init({.runInSimulator = true,
-                       .isSimulator = config_.device.isSimulator(),
-                       .submitSystemInfo = true,
-                       .archiveEvents = true,
-                       .debugMode = !options.releaseBuild,
-                       .gameKey = options.gameAnalyticsKey,
-                       .secretKey = options.gameAnalyticsSecretKey.reveal(),
-                       .buildName = options.gameAnalyticsVersion,
-                       .systemInfo = {{"platform", config_.device.platformName},
-                                      {"platformVersion", config_.device.platformVersion},
-                                      {"model", config_.device.model},
-                                      {"appVersion", config_.device.appVersion}}});
-  if (config_.analyticsFlushMs > 0.0) {
-    analyticsFlush_ = runtime.timers().after(config_.analyticsFlushMs,
-                                             [this] {
-                                               analytics->flush();
-                                               gameAnalytics->flush();
-                                             },
-                                             {.iterations = 0});
-  }
 }
 
 void startGame(App& app) {

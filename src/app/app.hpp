@@ -125,6 +125,7 @@ class App {
   friend void loadModules(App& app);
 
   void runOptionsModule();
+  void buildGameContext();
   void startAnalytics();
   void startUpCalls();
   // Takes back the timers and the poller the App left on the runtime.
