@@ -13,6 +13,7 @@
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/video_button.hpp"
 #include "platform/anim/easing.hpp"
+#include "platform/anim/transition_step.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
 #include "platform/text/utf8.hpp"
@@ -20,6 +21,7 @@
 namespace glyphtale {
 
 namespace easing = platform::easing;
+using Step = platform::TransitionStep;
 
 namespace {
 
@@ -30,6 +32,23 @@ constexpr double kRowFromBottom = 160.0;
 constexpr double kHintBarFromBottom = 112.0;
 constexpr double kVideoFromBottom = 89.0;
 constexpr double kKeyboardFromBottom = 66.0;
+
+// A full row flashes slot by slot, a beat apart, and fades back a whole row of beats later. Each
+// fade starts a millisecond ahead of its beat: at 60 frames a second every fifth beat falls on a
+// frame, and starting just before it leaves no start to the rounding of the clock.
+constexpr double kFlashBeatMs = 40.0;
+constexpr double kFlashLeadMs = 1.0;
+constexpr double kFlashFadeMs = 80.0;
+
+// The word grows for as long as it shows, fading in at the start and out at the end.
+constexpr double kWordShownMs = 800.0;
+constexpr double kWordFadeMs = 160.0;
+
+// The entry: after a delay the plate rises; the hint bar and the row follow when it has risen for
+// the entry time, the row's slots a seventh of that apart; the keyboard comes a little after the
+// row, its tiles a tenth apart.
+constexpr double kKeyboardAfterRowMs =
+    QuestionGroup::kEntryDelay / 4 + 0.3 * QuestionGroup::kEntryTime;
 
 }  // namespace
 
@@ -112,12 +131,15 @@ void QuestionGroup::wrong() {
 void QuestionGroup::flashRow(bool green) {
   auto& manager = ctx_->runtime.timerTransitionManager();
   const auto count = static_cast<double>(wc->letters.size());
+  const Step on = Step::tween({.time = kFlashFadeMs, .alpha = 1.0});
+  const Step off = Step::sequence(
+      {Step::wait(kFlashBeatMs * count), Step::tween({.time = kFlashFadeMs, .alpha = 0.0})});
   for (const auto& slot : wc->letters) {
     if (!slot->childTile) continue;
     const auto& picture = green ? slot->childTile->green : slot->childTile->red;
     const double i = slot->number;
-    manager.to(picture, {.time = 80.0, .delay = 40.0 * i - 1.0, .alpha = 1.0});
-    manager.to(picture, {.time = 80.0, .delay = 40.0 * count + 40.0 * i - 1.0, .alpha = 0.0});
+    manager.run(picture, Step::sequence({Step::wait(kFlashBeatMs * i - kFlashLeadMs),
+                                         Step::parallel({on, off})}));
   }
 }
 
@@ -137,12 +159,15 @@ void QuestionGroup::showWord(std::string_view text) {
   flash->setScale(0.5, 0.5);
   flash->setAlpha(0.0);
   auto& manager = ctx_->runtime.timerTransitionManager();
-  manager.to(flash, {.time = 800.0, .xScale = 1.0, .yScale = 1.0});
-  manager.to(flash, {.time = 160.0, .alpha = 1.0});
-  manager.to(flash, {.time = 160.0,
-                     .delay = 640.0,
-                     .alpha = 0.0,
-                     .onComplete = [](platform::DisplayObject& done) { done.removeSelf(); }});
+  manager.run(flash, Step::parallel({
+                         Step::tween({.time = kWordShownMs, .xScale = 1.0, .yScale = 1.0}),
+                         Step::sequence({
+                             Step::tween({.time = kWordFadeMs, .alpha = 1.0}),
+                             Step::wait(kWordShownMs - 2 * kWordFadeMs),
+                             Step::tween({.time = kWordFadeMs, .alpha = 0.0}),
+                             Step::call([](platform::DisplayObject& done) { done.removeSelf(); }),
+                         }),
+                     }));
 }
 
 void QuestionGroup::animateIn() {
@@ -154,30 +179,48 @@ void QuestionGroup::animateIn() {
   imgG->setY(0.0);
   imgG->setYScale(0.01);
   imgG->setAlpha(0.0);
-  manager.to(imgG,
-             {.time = 2 * T, .delay = D, .easing = easing::outElastic, .y = plateY, .yScale = 1.0});
-  manager.to(imgG, {.time = T / 4, .delay = D, .alpha = 1.0});
-
   hg->hintBtns->setAlpha(0.0);
-  manager.to(hg->hintBtns,
-             {.time = 4 * T, .delay = D + T, .easing = easing::outQuad, .alpha = 1.0});
   hg->setAlpha(0.0);
-  manager.to(hg, {.time = 3 * T, .delay = D + T, .easing = easing::outQuad, .alpha = 1.0});
 
   // Each element grows with a bounce and fades in quickly, so the bounce does not flicker.
-  const auto growIn = [&manager, T](const std::shared_ptr<platform::DisplayObject>& object,
-                                    double delay) {
+  const auto growIn = [T](const std::shared_ptr<platform::DisplayObject>& object, double after) {
     object->setAlpha(0.0);
     object->setScale(0.01, 0.01);
-    manager.to(
-        object,
-        {.time = T, .delay = delay, .easing = easing::outElastic, .xScale = 1.0, .yScale = 1.0});
-    manager.to(object, {.time = T / 4, .delay = delay, .alpha = 1.0});
+    return Step::sequence(
+        {Step::wait(after),
+         Step::parallel(
+             {Step::tween(object,
+                          {.time = T, .easing = easing::outElastic, .xScale = 1.0, .yScale = 1.0}),
+              Step::tween(object, {.time = T / 4, .alpha = 1.0})})});
   };
+  std::vector<Step> row;
   for (const auto& slot : wc->letters) {
-    if (!slot->isAlphaEmpty) growIn(slot, D + T + slot->number * T / 7);
+    if (!slot->isAlphaEmpty) row.push_back(growIn(slot, slot->number * T / 7));
   }
-  for (const auto& tile : kb->tiles) growIn(tile, D / 4 + D + 1.3 * T + tile->number * T / 10);
+  std::vector<Step> keyboard;
+  for (const auto& tile : kb->tiles) keyboard.push_back(growIn(tile, tile->number * T / 10));
+
+  manager.run(
+      shared_from_this(),
+      Step::sequence({
+          Step::wait(D),
+          Step::parallel({
+              Step::tween(
+                  imgG, {.time = 2 * T, .easing = easing::outElastic, .y = plateY, .yScale = 1.0}),
+              Step::tween(imgG, {.time = T / 4, .alpha = 1.0}),
+              Step::sequence({
+                  Step::wait(T),
+                  Step::parallel({
+                      Step::tween(hg->hintBtns,
+                                  {.time = 4 * T, .easing = easing::outQuad, .alpha = 1.0}),
+                      Step::tween(hg, {.time = 3 * T, .easing = easing::outQuad, .alpha = 1.0}),
+                      Step::parallel(std::move(row)),
+                      Step::sequence(
+                          {Step::wait(kKeyboardAfterRowMs), Step::parallel(std::move(keyboard))}),
+                  }),
+              }),
+          }),
+      }));
 
   vungleBtn->setAlpha(0.0);
 }

@@ -14,6 +14,7 @@
 #include "game/puzzle/level_bonus.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "platform/anim/easing.hpp"
+#include "platform/anim/transition_step.hpp"
 
 namespace glyphtale {
 
@@ -23,6 +24,7 @@ using platform::Group;
 using platform::Image;
 using platform::Text;
 using platform::TextAlign;
+using Step = platform::TransitionStep;
 
 namespace {
 
@@ -38,18 +40,24 @@ constexpr double kNextFromBottom = 62.0;
 constexpr Color kRankYellow = Color::bytes(255, 214, 40);
 constexpr Color kNoticeOrange = Color::bytes(250, 130, 20);
 
-// Transparent and small at first; pops to full size after `delay` from the overlay's start.
+// The answer's tiles pop in one after another, from this time after the overlay's start.
+constexpr double kAnswerFirstTileMs = 770.0;
+constexpr double kAnswerTileGapMs = 50.0;
+
+// Transparent and small at first; pops to full size after `delay` from the overlay's start,
+// fading in over the first quarter of the pop.
 void popIn(GameContext& ctx, const std::shared_ptr<platform::DisplayObject>& object, double delay,
            double time) {
   auto& manager = ctx.runtime.timerTransitionManager();
   object->setAlpha(0.0);
   object->setScale(0.1, 0.1);
-  manager.to(object, {.time = time,
-                      .delay = delay,
-                      .easing = platform::easing::outElastic,
-                      .xScale = 1.0,
-                      .yScale = 1.0});
-  manager.to(object, {.time = time / 4, .delay = delay, .alpha = 1.0});
+  manager.run(object,
+              Step::sequence({Step::wait(delay),
+                              Step::parallel({Step::tween({.time = time,
+                                                           .easing = platform::easing::outElastic,
+                                                           .xScale = 1.0,
+                                                           .yScale = 1.0}),
+                                              Step::tween({.time = time / 4, .alpha = 1.0})})}));
 }
 
 struct ShadowedText {
@@ -99,12 +107,11 @@ std::shared_ptr<Group> answerTiles(GameContext& ctx, const std::vector<std::stri
     if (wordArray[i] == " ") tile->setVisible(false);
     tile->setAlpha(0.0);
     tile->setScale(0.1, 0.1);
-    ctx.runtime.timerTransitionManager().to(tile,
-                                            {.time = 200.0,
-                                             .delay = 720.0 + 50.0 * static_cast<double>(i + 1),
-                                             .alpha = 1.0,
-                                             .xScale = 1.0,
-                                             .yScale = 1.0});
+    ctx.runtime.timerTransitionManager().run(
+        tile,
+        Step::sequence({Step::wait(kAnswerFirstTileMs),
+                        Step::wait(kAnswerTileGapMs * static_cast<double>(i)),
+                        Step::tween({.time = 200.0, .alpha = 1.0, .xScale = 1.0, .yScale = 1.0})}));
   }
   row->setScale(layout.scale, layout.scale);
   return row;

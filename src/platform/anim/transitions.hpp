@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/anim/easing.hpp"
@@ -13,6 +15,8 @@ namespace glyphtale::platform {
 
 class DisplayObject;
 class Transitions;
+class TransitionStep;
+struct TransitionRun;
 struct TransitionState;
 
 // What a transition animates and how. Only the properties given take part.
@@ -30,19 +34,23 @@ struct TransitionParams {
   std::optional<double> height{};
   // Runs once, after the last frame has been written; not when cancelled or the object is gone.
   std::function<void(DisplayObject&)> onComplete{};
+  // For cancelTagged; empty is no tag.
+  std::string tag{};
 };
 
-// A weak handle on a transition; safe to use after it finished or was cancelled.
+// A weak handle on a transition or a run; safe to use after it finished or was cancelled.
 class TransitionHandle {
  public:
   TransitionHandle() = default;
   void cancel() const;
+  // A run is active until its last tween or call has ended.
   bool isActive() const;
+  std::string tag() const;
 
  private:
   friend class Transitions;
-  explicit TransitionHandle(std::weak_ptr<TransitionState> state) : state_(std::move(state)) {}
-  std::weak_ptr<TransitionState> state_;
+  explicit TransitionHandle(std::weak_ptr<TransitionRun> run) : run_(std::move(run)) {}
+  std::weak_ptr<TransitionRun> run_;
 };
 
 // The running transitions of one runtime, advanced once per step. A transition holds its object
@@ -59,17 +67,29 @@ class Transitions {
   TransitionHandle to(const std::shared_ptr<DisplayObject>& object, TransitionParams params);
   // From the given values, applied at once, back to the values the object has now.
   TransitionHandle from(const std::shared_ptr<DisplayObject>& object, TransitionParams params);
+  // Starts composed steps; tweens without an object of their own animate `object`. The run is
+  // the object's: once it is freed or removed, or on cancelAll(object), the run ends silently,
+  // and nothing after runs. A tween of another object ends alone when that one goes.
+  TransitionHandle run(const std::shared_ptr<DisplayObject>& object, TransitionStep step,
+                       std::string tag = {});
+  // Cancels what is on the object: its transitions, its runs, and the steps of runs it is in.
   void cancelAll(const DisplayObject& object);
+  void cancelTagged(std::string_view tag);
 
   void advance();
   std::size_t activeCount() const;
 
  private:
+  using Entries = std::vector<std::shared_ptr<TransitionState>>;
   TransitionHandle start(const std::shared_ptr<DisplayObject>& object, TransitionParams params,
                          bool isFrom);
+  // Starts the step `offset` ms from now and returns when it ends. `tails` are the tweens and
+  // calls that end where it begins, and become those that end where it ends.
+  double schedule(TransitionStep& step, double offset, Entries& tails,
+                  const std::shared_ptr<TransitionRun>& run);
 
   const Clock& clock_;
-  std::vector<std::shared_ptr<TransitionState>> running_;
+  Entries running_;
 };
 
 }  // namespace glyphtale::platform

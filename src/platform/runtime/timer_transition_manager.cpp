@@ -23,21 +23,35 @@ TimerHandle TimerTransitionManager::after(double delayMs, std::function<void()> 
 
 TransitionHandle TimerTransitionManager::to(const std::shared_ptr<DisplayObject>& object,
                                             TransitionParams params) {
-  forgetFinished();
-  transitionHandles_.push_back(transitions_.to(object, std::move(params)));
-  return transitionHandles_.back();
+  return remember(transitions_.to(object, std::move(params)));
 }
 
 TransitionHandle TimerTransitionManager::from(const std::shared_ptr<DisplayObject>& object,
                                               TransitionParams params) {
+  return remember(transitions_.from(object, std::move(params)));
+}
+
+TransitionHandle TimerTransitionManager::run(const std::shared_ptr<DisplayObject>& object,
+                                             TransitionStep step, std::string tag) {
+  return remember(transitions_.run(object, std::move(step), std::move(tag)));
+}
+
+TransitionHandle TimerTransitionManager::remember(TransitionHandle handle) {
   forgetFinished();
-  transitionHandles_.push_back(transitions_.from(object, std::move(params)));
+  transitionHandles_.push_back(std::move(handle));
   return transitionHandles_.back();
 }
 
 void TimerTransitionManager::cancelNamed(std::string_view name) {
   for (const auto& t : timerHandles_) {
     if (t.isActive() && t.name() == name) t.cancel();
+  }
+}
+
+void TimerTransitionManager::cancelTagged(std::string_view tag) {
+  if (tag.empty()) return;
+  for (const auto& t : transitionHandles_) {
+    if (t.tag() == tag) t.cancel();
   }
 }
 

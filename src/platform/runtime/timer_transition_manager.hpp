@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/transition_step.hpp"
 #include "platform/anim/transitions.hpp"
 #include "platform/runtime/timers.hpp"
 
@@ -23,13 +25,18 @@ class TimerTransitionManager {
   TimerHandle after(double delayMs, std::function<void()> callback, TimerOptions options = {});
   TransitionHandle to(const std::shared_ptr<DisplayObject>& object, TransitionParams params);
   TransitionHandle from(const std::shared_ptr<DisplayObject>& object, TransitionParams params);
+  TransitionHandle run(const std::shared_ptr<DisplayObject>& object, TransitionStep step,
+                       std::string tag = {});
 
   // Cancels this manager's timers of that name.
   void cancelNamed(std::string_view name);
+  // Cancels this manager's transitions and runs of that tag.
+  void cancelTagged(std::string_view tag);
   void cancelAll();
 
  private:
   void forgetFinished();
+  TransitionHandle remember(TransitionHandle handle);
 
   Timers& timers_;
   Transitions& transitions_;
