@@ -116,6 +116,21 @@ TEST_F(ScreenFlow, PlayShowsThePuzzleScreen) {
   EXPECT_EQ(screen->parent(), mg().cat);
 }
 
+// Back in the middle of the entry: the puzzle screen's own animations stop where they are while
+// its category slides out.
+TEST_F(ScreenFlow, BackEndsThePuzzleScreensWorkWithItsCategory) {
+  startAtMainMenu();
+  play();
+  wait(400);  // the plate is growing
+  const auto screen = std::dynamic_pointer_cast<QuestionGroup>(mg().cat->q);
+  ASSERT_NE(screen, nullptr);
+  mg().bar->goBack();
+  const double plateScale = screen->imgG->yScale();
+  ASSERT_NE(plateScale, 1.0);
+  wait(400);
+  EXPECT_DOUBLE_EQ(screen->imgG->yScale(), plateScale);
+}
+
 // Without a puzzle screen builder the container holds nothing in its place.
 TEST_F(ScreenFlow, WithoutThePuzzleScreenTheContainerIsEmpty) {
   startAtMainMenu();

@@ -41,6 +41,10 @@ std::shared_ptr<platform::Group> CategoryContainer::puzzleScreen() {
                                nextStep());
 }
 
+void CategoryContainer::onExit() {
+  if (const auto screen = std::dynamic_pointer_cast<Screen>(q)) screen->timers().cancelAll();
+}
+
 // The win overlay and the completion screen may outlive the container they came from.
 std::function<void()> CategoryContainer::nextStep() {
   const std::weak_ptr<CategoryContainer> weak =

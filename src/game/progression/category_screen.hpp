@@ -29,6 +29,8 @@ class CategoryContainer : public Screen {
 
   // Builds the screen for the saved position and slides it in over the current one.
   void nextQuestion();
+  // The screen in front ends its own work with the container's.
+  void onExit() override;
   // `nextQuestion` of this container while it is open; nothing once it is gone.
   std::function<void()> nextStep();
 

@@ -99,9 +99,12 @@ std::shared_ptr<PlacedTile> AnswerRow::addLetter(const std::string& character,
   slot->tileValue = character;
 
   placed->setScale(0.2, 0.2);
-  ctx_->runtime.timerTransitionManager().to(
-      placed,
-      {.time = 400.0, .easing = platform::easing::outElastic, .xScale = 1.0, .yScale = 1.0});
+  if (const auto screen = screen_.lock()) {
+    screen->timers().to(placed, {.time = 400.0,
+                                 .easing = platform::easing::outElastic,
+                                 .xScale = 1.0,
+                                 .yScale = 1.0});
+  }
   return placed;
 }
 

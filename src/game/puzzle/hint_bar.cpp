@@ -205,19 +205,22 @@ std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr
   }
 
   std::weak_ptr<HintBar> weakBar = bar;
-  bar->hintpopper = ctx.runtime.timerTransitionManager().after(
-      kPopperMs,
-      [&ctx, weakBar](const platform::TimerEvent& event) {
-        const auto self = weakBar.lock();
-        if (!self) return;
-        if (ctx.state.currentSlideType == SlideType::MainMenu) {
-          event.timer.cancel();
-          return;
-        }
-        popEffect(ctx.ui, self->button("reveal"), 100.0);
-        popEffect(ctx.ui, self->button("bomb"), 200.0);
-      },
-      {.iterations = 0, .owner = bar, .name = "hintpopper"});
+  // The screen builds its bar; the popper is part of the screen's own work.
+  if (const auto owner = screen.lock()) {
+    bar->hintpopper = owner->timers().after(
+        kPopperMs,
+        [&ctx, weakBar](const platform::TimerEvent& event) {
+          const auto self = weakBar.lock();
+          if (!self) return;
+          if (ctx.state.currentSlideType == SlideType::MainMenu) {
+            event.timer.cancel();
+            return;
+          }
+          popEffect(ctx.ui, self->button("reveal"), 100.0);
+          popEffect(ctx.ui, self->button("bomb"), 200.0);
+        },
+        {.iterations = 0, .owner = bar, .name = "hintpopper"});
+  }
   return bar;
 }
 

@@ -52,6 +52,8 @@ constexpr double kKeyboardAfterRowMs =
 
 }  // namespace
 
+QuestionGroup::QuestionGroup(GameContext& ctx) : Screen(ctx.runtime), ctx_(&ctx) {}
+
 bool QuestionGroup::isInFront() const {
   return isOnStage() && !isRemoved() && ctx_->state.currentSlideType != SlideType::MainMenu;
 }
@@ -85,7 +87,7 @@ void QuestionGroup::takeOff(PlacedTile& placed, bool showOriginal) {
     original->isHidden = false;
     original->setAlpha(1.0);
     original->setScale(0.2, 0.2);
-    ctx_->runtime.timerTransitionManager().to(
+    timers().to(
         original, {.time = 400.0, .easing = easing::outElastic, .xScale = 1.0, .yScale = 1.0});
   }
   placed.removeSelf();
@@ -129,7 +131,7 @@ void QuestionGroup::wrong() {
 }
 
 void QuestionGroup::flashRow(bool green) {
-  auto& manager = ctx_->runtime.timerTransitionManager();
+  auto& manager = timers();
   const auto count = static_cast<double>(wc->letters.size());
   const Step on = Step::tween({.time = kFlashFadeMs, .alpha = 1.0});
   const Step off = Step::sequence(
@@ -158,7 +160,7 @@ void QuestionGroup::showWord(std::string_view text) {
   flash->setPosition(ctx_->metrics.cx, wc->y());
   flash->setScale(0.5, 0.5);
   flash->setAlpha(0.0);
-  auto& manager = ctx_->runtime.timerTransitionManager();
+  auto& manager = timers();
   manager.run(flash, Step::parallel({
                          Step::tween({.time = kWordShownMs, .xScale = 1.0, .yScale = 1.0}),
                          Step::sequence({
@@ -173,7 +175,7 @@ void QuestionGroup::showWord(std::string_view text) {
 void QuestionGroup::animateIn() {
   constexpr double D = kEntryDelay;
   constexpr double T = kEntryTime;
-  auto& manager = ctx_->runtime.timerTransitionManager();
+  auto& manager = timers();
 
   const double plateY = imgG->y();
   imgG->setY(0.0);
@@ -226,7 +228,7 @@ void QuestionGroup::animateIn() {
 }
 
 void QuestionGroup::animateOut() {
-  ctx_->runtime.timerTransitionManager().to(shared_from_this(), {.time = 200.0, .alpha = 0.0});
+  timers().to(shared_from_this(), {.time = 200.0, .alpha = 0.0});
 }
 
 std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupSettings settings) {

@@ -12,6 +12,7 @@
 #include "game/puzzle/keyboard.hpp"
 #include "game/puzzle/level_bonus.hpp"
 #include "game/puzzle/puzzle_tiles.hpp"
+#include "game/screens/screen.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 
@@ -24,13 +25,13 @@ class WinGroup;
 
 // The screen on which one puzzle is played: the emoji plate, the answer row, the hint bar, the
 // video button and the keyboard, and, once solved, the win overlay. It owns all of them.
-class QuestionGroup : public platform::Group {
+class QuestionGroup : public Screen {
  public:
   // The pace of the entry animation.
   static constexpr double kEntryDelay = 800.0;
   static constexpr double kEntryTime = 600.0;
 
-  explicit QuestionGroup(GameContext& ctx) : ctx_(&ctx) {}
+  explicit QuestionGroup(GameContext& ctx);
 
   QuestionGroupSettings settings;
   std::vector<std::shared_ptr<platform::Image>> emojiImages;

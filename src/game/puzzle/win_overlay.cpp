@@ -46,9 +46,8 @@ constexpr double kAnswerTileGapMs = 50.0;
 
 // Transparent and small at first; pops to full size after `delay` from the overlay's start,
 // fading in over the first quarter of the pop.
-void popIn(GameContext& ctx, const std::shared_ptr<platform::DisplayObject>& object, double delay,
-           double time) {
-  auto& manager = ctx.runtime.timerTransitionManager();
+void popIn(platform::TimerTransitionManager& manager,
+           const std::shared_ptr<platform::DisplayObject>& object, double delay, double time) {
   object->setAlpha(0.0);
   object->setScale(0.1, 0.1);
   manager.run(object,
@@ -93,7 +92,8 @@ std::shared_ptr<Group> wrappedLine(GameContext& ctx, const std::string& text, do
   return line;
 }
 
-std::shared_ptr<Group> answerTiles(GameContext& ctx, const std::vector<std::string>& wordArray) {
+std::shared_ptr<Group> answerTiles(GameContext& ctx, platform::TimerTransitionManager& manager,
+                                   const std::vector<std::string>& wordArray) {
   auto row = Group::create();
   const RowLayout layout =
       layoutRow(static_cast<int>(wordArray.size()), AnswerRow::kSlotSize, ctx.metrics.sw * 0.8);
@@ -107,7 +107,7 @@ std::shared_ptr<Group> answerTiles(GameContext& ctx, const std::vector<std::stri
     if (wordArray[i] == " ") tile->setVisible(false);
     tile->setAlpha(0.0);
     tile->setScale(0.1, 0.1);
-    ctx.runtime.timerTransitionManager().run(
+    manager.run(
         tile,
         Step::sequence({Step::wait(kAnswerFirstTileMs),
                         Step::wait(kAnswerTileGapMs * static_cast<double>(i)),
@@ -195,7 +195,7 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
   // The category container lifts the screen clear of the banner; the plate reaches down to it.
   overlay->plate->setHeight(m.sh + 2 * kNextFromBottom);
   overlay->setAlpha(0.0);
-  ctx.runtime.timerTransitionManager().to(overlay, {.time = 400.0, .alpha = 1.0});
+  screen.timers().to(overlay, {.time = 400.0, .alpha = 1.0});
 
   if (screen.isLevelUp) {
     overlay->headline = overlay->insert(shadowedText(
@@ -212,8 +212,8 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
     auto sparkles =
         overlay->insert(createSparkleGroup(ctx.runtime, {.w = nameWidth, .h = nameHeight / 2}));
     sparkles->setPosition(m.cx, m.sh - kRankNameFromBottom);
-    popIn(ctx, overlay->headline, 1200.0, 800.0);
-    popIn(ctx, sparkles, 1200.0, 800.0);
+    popIn(screen.timers(), overlay->headline, 1200.0, 800.0);
+    popIn(screen.timers(), sparkles, 1200.0, 800.0);
 
     const auto above = [&](const char* key, double size, double fromBottom) {
       auto text = overlay->insert(shadowedText(ctx, {.text = ctx.lang.get(key),
@@ -222,7 +222,7 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
                                                      .color = Color::gray(1.0)}));
       scaleToUniformBox(text, m.sw * 0.8);
       text->setPosition(m.cx, m.sh - fromBottom);
-      popIn(ctx, text, 800.0, 400.0);
+      popIn(screen.timers(), text, 800.0, 400.0);
     };
     above("rank_rankedup", 24.0, kRankedUpFromBottom);
     above("rank_yournewrank", 16.0, kYourNewRankFromBottom);
@@ -235,16 +235,16 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
               .color = Color::gray(1.0)}));
     scaleToUniformBox(overlay->headline, m.sw * 0.8);
     overlay->headline->setPosition(m.cx, m.sh - kPraiseFromBottom);
-    popIn(ctx, overlay->headline, 200.0, 400.0);
+    popIn(screen.timers(), overlay->headline, 200.0, 400.0);
 
-    overlay->answerTiles = overlay->insert(answerTiles(ctx, screen.wordArray));
+    overlay->answerTiles = overlay->insert(answerTiles(ctx, screen.timers(), screen.wordArray));
     overlay->answerTiles->setPosition(m.cx, m.sh - kAnswerFromBottom);
   }
 
   if ((overlay->bonusLine = bonusLineFor(ctx, screen))) {
     overlay->insert(overlay->bonusLine);
     overlay->bonusLine->setPosition(m.cx, m.sh - kBonusFromBottom);
-    popIn(ctx, overlay->bonusLine, 1200.0, 800.0);
+    popIn(screen.timers(), overlay->bonusLine, 1200.0, 800.0);
   }
 
   std::weak_ptr<QuestionGroup> weak =
@@ -261,7 +261,7 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
     self->animateOut();
   };
   overlay->nextBtn->setPosition(m.cx, m.sh - kNextFromBottom);
-  popIn(ctx, overlay->nextBtn, 1600.0, 800.0);
+  popIn(screen.timers(), overlay->nextBtn, 1600.0, 800.0);
   return overlay;
 }
 
@@ -304,7 +304,7 @@ std::shared_ptr<Group> createPostingNotice(GameContext& ctx, const std::weak_ptr
   button->setPosition(m.cx, m.cy + 160.0);
 
   notice->setAlpha(0.0);
-  ctx.runtime.timerTransitionManager().to(notice, {.time = 200.0, .alpha = 1.0});
+  if (const auto self = screen.lock()) self->timers().to(notice, {.time = 200.0, .alpha = 1.0});
   return notice;
 }
 

@@ -16,7 +16,7 @@ class Screen : public platform::Group {
 
   platform::TimerTransitionManager& timers() { return timers_; }
 
-  // Called once, when the stack takes the screen off; the view may still be sliding out.
+  // Called once, when the screen is asked to leave the stack; the view may still be shown.
   virtual void onExit() {}
 
  private:

@@ -7,7 +7,8 @@ namespace glyphtale {
 
 namespace {
 
-// The leaving screen's own work ends; its view goes unless an entrance takes it out.
+// A screen's own work ends as soon as it is asked to go; its view goes when the change is
+// applied, or at the end of the entrance that takes it out.
 void leave(const std::shared_ptr<Screen>& screen) {
   if (!screen) return;
   screen->timers().cancelAll();
@@ -33,6 +34,7 @@ std::shared_ptr<Screen> ScreenStack::top() const {
 }
 
 void ScreenStack::replace(std::shared_ptr<Screen> screen, Entrance entrance) {
+  leave(base_);
   base_ = screen;
   queue_.push_back(Replace{std::move(screen), std::move(entrance)});
 }
@@ -46,6 +48,7 @@ void ScreenStack::pop(const Screen& screen) {
   const auto found = std::find_if(overlays_.begin(), overlays_.end(),
                                   [&screen](const auto& open) { return open.get() == &screen; });
   if (found == overlays_.end()) return;
+  leave(*found);
   queue_.push_back(Pop{*found});
   overlays_.erase(found);
 }
@@ -57,7 +60,6 @@ void ScreenStack::apply() {
   for (Change& change : changes) {
     if (auto* replace = std::get_if<Replace>(&change)) {
       const std::shared_ptr<Screen> leaving = std::exchange(shownBase_, replace->screen);
-      leave(leaving);
       // Over the screen it replaces, which may still be on its way out.
       if (replace->screen) baseLayer_->insert(replace->screen);
       if (replace->entrance) {
@@ -68,7 +70,6 @@ void ScreenStack::apply() {
     } else if (auto* push = std::get_if<Push>(&change)) {
       overlayLayer_->insert(push->screen);
     } else if (const auto popped = std::get<Pop>(change).screen.lock()) {
-      leave(popped);
       popped->removeSelf();
     }
   }

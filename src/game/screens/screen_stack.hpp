@@ -12,9 +12,9 @@
 namespace glyphtale {
 
 // The game's screens: one base screen (the main menu or a category) with overlays pushed over
-// it. Changes are queued and take effect after the step that asked for them, so a screen never
-// goes while its own handler runs; what the stack reports (`base`, `top`, `find`) is already
-// the stack as it will be.
+// it. A screen that is asked to go ends its own work at once; the views change after the step
+// that asked, so a screen never goes while its own handler runs. What the stack reports (`base`,
+// `top`, `find`) is already the stack as it will be.
 class ScreenStack {
  public:
   // Brings the new base screen's view in once it is in place; it removes the old view (for
