@@ -82,7 +82,8 @@ void AdmobAds::showInterstitialOnResume() {
 }
 
 void AdmobAds::adListener(const platform::AdsEvent& event) {
-  if (event.type == "interstitial" && event.phase == "shown") {
+  if (event.type == platform::AdsEventType::Interstitial &&
+      event.phase == platform::AdsEventPhase::Shown) {
     suspensionBound_.cancel();
     context_.timers->after(kSuspensionAfterShownMs, whileAlive([](AdmobAds& self) {
                              self.isSuspensionAds_ = false;
@@ -90,7 +91,8 @@ void AdmobAds::adListener(const platform::AdsEvent& event) {
     showAds();
     return;
   }
-  context_.console->print("ads: " + event.provider + " " + event.type + " " + event.phase +
+  context_.console->print("ads: " + event.provider + " " + std::string(toString(event.type)) + " " +
+                          std::string(toString(event.phase)) +
                           (event.isError ? " error " + event.response : std::string()));
 }
 

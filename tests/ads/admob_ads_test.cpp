@@ -14,6 +14,8 @@ namespace glyphtale {
 namespace {
 
 using platform::AdsEvent;
+using platform::AdsEventPhase;
+using platform::AdsEventType;
 using platform::RecordingAds;
 
 class AdmobAdsTest : public test_support::AppFixture {
@@ -28,7 +30,7 @@ class AdmobAdsTest : public test_support::AppFixture {
   }
 
   void step(double ms) { app->runtime.step(ms); }
-  void shown() { recorder->emit({.provider = "admob", .type = "interstitial", .phase = "shown"}); }
+  void shown() { recorder->emit({.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown}); }
   bool suspended() const { return app->banner.admob->isSuspensionAds(); }
 
   std::shared_ptr<RecordingAds> recorder;
@@ -182,11 +184,11 @@ TEST_F(AdmobAdsTest, AShownInterstitialKeepsTheFlagPastTheBound) {
 
 TEST_F(AdmobAdsTest, OtherEventsChangeNothingAndNothingReachesAGoneModule) {
   startWithAds();
-  recorder->emit({.provider = "admob", .type = "banner", .phase = "loaded"});
-  recorder->emit({.provider = "admob", .type = "interstitial", .phase = "failed", .isError = true});
+  recorder->emit({.provider = "admob", .type = AdsEventType::Banner, .phase = AdsEventPhase::Loaded});
+  recorder->emit({.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Failed, .isError = true});
   EXPECT_TRUE(recorder->calls.empty());
   app->banner.admob.reset();
-  recorder->emit({.provider = "admob", .type = "interstitial", .phase = "shown"});
+  recorder->emit({.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
   EXPECT_TRUE(recorder->calls.empty());
 }
 

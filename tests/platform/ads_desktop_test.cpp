@@ -17,7 +17,8 @@ class DesktopAdsTest : public ::testing::Test {
     ads = std::make_unique<DesktopAds>(runtime, settings);
     for (const char* provider : {"admob", "vungle"}) {
       ads->init(provider, "id", [this](const AdsEvent& event) {
-        events.push_back(event.provider + " " + event.type + " " + event.phase +
+        events.push_back(event.provider + " " + std::string(toString(event.type)) + " " +
+                         std::string(toString(event.phase)) +
                          (event.isError ? " error" : ""));
       });
     }

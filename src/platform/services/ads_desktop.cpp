@@ -106,8 +106,8 @@ void DesktopAds::loadInterstitial(const std::string& provider) {
                             }
                             state.interstitial = filled ? Fill::Loaded : Fill::None;
                             post({.provider = provider,
-                                  .type = "interstitial",
-                                  .phase = filled ? "loaded" : "failed",
+                                  .type = AdsEventType::Interstitial,
+                                  .phase = filled ? AdsEventPhase::Loaded : AdsEventPhase::Failed,
                                   .isError = !filled,
                                   .response = filled ? "" : "no fill"});
                             if (filled && std::exchange(state.showWhenLoaded, false))
@@ -127,8 +127,8 @@ void DesktopAds::showBanner(const std::string& provider, double line) {
         if (runtime_.random01() >= settings_.fillRate) {
           bannerProvider_.clear();
           post({.provider = provider,
-                .type = "banner",
-                .phase = "failed",
+                .type = AdsEventType::Banner,
+                .phase = AdsEventPhase::Failed,
                 .isError = true,
                 .response = "no fill"});
           return;
@@ -147,7 +147,7 @@ void DesktopAds::showBanner(const std::string& provider, double line) {
         banner_->setPosition(width / 2, top + kBannerHeight / 2);
         // A banner takes the touches on it, as a real one would.
         strip->setTouchHandler([](TouchEvent&) { return true; });
-        post({.provider = provider, .type = "banner", .phase = "loaded"});
+        post({.provider = provider, .type = AdsEventType::Banner, .phase = AdsEventPhase::Loaded});
       },
       {.owner = layer_});
 }
@@ -178,22 +178,22 @@ void DesktopAds::showInterstitial(const std::string& provider) {
   close->setTouchHandler([this, provider](TouchEvent& touch) {
     if (touch.phase != TouchPhase::Ended) return true;
     closeCard();
-    post({.provider = provider, .type = "interstitial", .phase = "closed"});
+    post({.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
     return true;
   });
-  post({.provider = provider, .type = "interstitial", .phase = "shown"});
+  post({.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
 }
 
 void DesktopAds::showVideo(const std::string& provider) {
   Provider& state = providers_[provider];
   if (state.interstitial == Fill::Failed) {
     state.interstitial = Fill::None;
-    post({.provider = provider, .type = "adError", .isError = true, .response = "no fill"});
+    post({.provider = provider, .type = AdsEventType::AdError, .isError = true, .response = "no fill"});
     return;
   }
   if (state.interstitial != Fill::Loaded) {
     if (state.interstitial == Fill::None) loadInterstitial(provider);
-    post({.provider = provider, .type = "adStart", .isError = true, .response = "fetching"});
+    post({.provider = provider, .type = AdsEventType::AdStart, .isError = true, .response = "fetching"});
     return;
   }
   state.interstitial = Fill::None;
@@ -210,11 +210,11 @@ void DesktopAds::showVideo(const std::string& provider) {
   runtime_.timers().after(settings_.videoLengthMs,
                           [this, provider] {
                             closeCard();
-                            post({.provider = provider, .type = "adEnd"});
+                            post({.provider = provider, .type = AdsEventType::AdEnd});
                           },
                           {.owner = card});
-  post({.provider = provider, .type = "adStart"});
-  post({.provider = provider, .type = "adView"});
+  post({.provider = provider, .type = AdsEventType::AdStart});
+  post({.provider = provider, .type = AdsEventType::AdView});
 }
 
 std::shared_ptr<Group> DesktopAds::openCard(std::string_view title, std::string_view text) {

@@ -7,13 +7,20 @@
 
 namespace glyphtale::platform {
 
-// One report of an ads provider. Banner and interstitial providers report a type ("banner",
-// "interstitial") and a phase ("loaded", "shown", "closed", "failed"); the video provider
-// reports a type of its own ("adStart", "adView", "adEnd", "adError") without a phase.
+// What an ads provider reports on. Banner and interstitial providers report a banner or an
+// interstitial with a phase; the video provider reports kinds of its own without a phase.
+enum class AdsEventType { Banner, Interstitial, AdStart, AdView, AdEnd, AdError };
+enum class AdsEventPhase { None, Loaded, Shown, Closed, Failed };
+
+// The providers' own words for them ("banner", "adStart", "shown"; none: ""), for the console.
+std::string_view toString(AdsEventType type);
+std::string_view toString(AdsEventPhase phase);
+
+// One report of an ads provider.
 struct AdsEvent {
   std::string provider{};
-  std::string type{};
-  std::string phase{};
+  AdsEventType type = AdsEventType::Banner;
+  AdsEventPhase phase = AdsEventPhase::None;
   bool isError = false;
   // What the provider said, for the console.
   std::string response{};
