@@ -19,7 +19,7 @@ platform::ProgramExtras devToolsCommandLine() {
         "               optional language (checkContent=fr); one of:\n              ";
     std::size_t column = 14;
     for (std::string_view name : DevTools::operationNames()) {
-      if (column + name.size() + 1 > 99) {
+      if (column + name.size() + 1 > 86) {
         help += "\n              ";
         column = 14;
       }
