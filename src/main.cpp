@@ -1,9 +1,20 @@
 #include "app/app_scene.hpp"
+#include "app/dev_tools_run.hpp"
 #include "platform/backend/run_program.hpp"
 
 int main(int argc, char** argv) {
+#if GLYPHTALE_RELEASE_BUILD
   return glyphtale::platform::runProgram("glyphtale", argc, argv, [](auto& engine) {
-    return glyphtale::makeAppScene(engine, GLYPHTALE_RELEASE_BUILD ? glyphtale::BuildKind::Release
-                                                                   : glyphtale::BuildKind::Test);
+    return glyphtale::makeAppScene(engine, glyphtale::BuildKind::Release);
   });
+#else
+  // A test build: the developer tools' options join the command line.
+  return glyphtale::platform::runProgram(
+      "glyphtale", argc, argv,
+      [](glyphtale::platform::Engine& engine, const glyphtale::platform::RunOptions& options) {
+        return glyphtale::makeAppScene(engine, glyphtale::BuildKind::Test,
+                                       glyphtale::devToolCalls(options));
+      },
+      glyphtale::devToolsCommandLine());
+#endif
 }

@@ -5,6 +5,7 @@
 #include "ads/ad_plate.hpp"
 #include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
+#include "devtools/dev_tools.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/language_menu.hpp"

@@ -25,6 +25,7 @@
 namespace glyphtale {
 
 class BonusCoins;
+class DevTools;
 class GameScript;
 class JsonFiles;
 class LanguageMenu;
@@ -101,6 +102,8 @@ class App {
   std::unique_ptr<LanguageMenu> language;
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
+  // Test builds only.
+  std::unique_ptr<DevTools> devTools;
 
   // Started by the game's start-up (startBannerAds).
   BannerAds banner;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.hpp"
+#include "devtools/dev_tools.hpp"
 #include "game/script/game_script.hpp"
 
 namespace glyphtale {
@@ -22,7 +23,7 @@ BuildSettings settingsOfThisRun() {
 
 class AppScene : public platform::Scene {
  public:
-  AppScene(platform::Engine& engine, BuildKind build)
+  AppScene(platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls)
       : app_({.build = build,
               .device = deviceProfileOf(engine.device()),
               .host = {.runtime = &engine.runtime(),
@@ -32,6 +33,9 @@ class AppScene : public platform::Scene {
                        .urls = &engine.urls()},
               .settings = settingsOfThisRun()}) {
     startGame(app_);
+    for (const std::string& call : devToolCalls) {
+      if (app_.devTools) app_.devTools->run(call);
+    }
   }
 
  private:
@@ -55,8 +59,9 @@ DeviceProfile deviceProfileOf(const platform::DeviceInfo& info) {
           .appVersion = info.appVersion};
 }
 
-std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build) {
-  return std::make_unique<AppScene>(engine, build);
+std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build,
+                                              const std::vector<std::string>& devToolCalls) {
+  return std::make_unique<AppScene>(engine, build, devToolCalls);
 }
 
 }  // namespace glyphtale

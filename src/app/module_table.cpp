@@ -4,6 +4,7 @@
 
 #include "ads/bonus_coins.hpp"
 #include "app/app.hpp"
+#include "devtools/dev_tools.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/language_menu.hpp"
 #include "foundation/loader.hpp"
@@ -12,6 +13,7 @@
 #include "foundation/status_toast.hpp"
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/script/game_script.hpp"
 
 namespace glyphtale {
 namespace {
@@ -61,6 +63,18 @@ void loadBonusCoins(App& app) {
                         .lang = &app.lang});
 }
 
+void loadDevTools(App& app) {
+  app.devTools = std::make_unique<DevTools>(
+      DevToolsContext{.runtime = &app.runtime,
+                      .console = &app.console,
+                      .options = &app.options,
+                      .lang = &app.lang,
+                      .metrics = &app.metrics,
+                      .content = [&app]() -> const ContentCatalogue* {
+                        return app.game ? &app.game->content.catalogue : nullptr;
+                      }});
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -75,6 +89,7 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
     ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},
+    ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},
 };
 
 }  // namespace

@@ -10,6 +10,16 @@
 
 namespace glyphtale {
 
+// One Fisher-Yates pass over the list with the generator as it stands: from the last item down
+// to the second, each swapped with an item drawn from the first up to itself.
+template <class T>
+void shufflePass(platform::Random& random, std::vector<T>& list) {
+  for (std::size_t i = list.size(); i >= 2; --i) {
+    const auto j = static_cast<std::size_t>(random.randomInt(1, static_cast<int>(i)));
+    std::swap(list[i - 1], list[j - 1]);
+  }
+}
+
 // Shuffles the list in place on the app's one shared generator: seeded with `seed`, or with
 // the current time in whole seconds, swapping from the last item down; afterwards the generator
 // is reseeded with the time in whole seconds, for everything else that draws from it.
@@ -19,10 +29,7 @@ void shuffle(platform::Runtime& runtime, std::vector<T>& list,
   platform::Random& random = runtime.random();
   const auto now = static_cast<std::uint32_t>(std::floor(runtime.wallSeconds()));
   random.seed(seed.value_or(now));
-  for (std::size_t i = list.size(); i >= 2; --i) {
-    const auto j = static_cast<std::size_t>(random.randomInt(1, static_cast<int>(i)));
-    std::swap(list[i - 1], list[j - 1]);
-  }
+  shufflePass(random, list);
   random.seed(now);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/backend/run_options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,20 +17,39 @@ std::filesystem::path xdgFolder(const char* variable, const char* fallback) {
 
 }  // namespace
 
-std::string usage() {
-  return "usage: glyphtale [--headless [--script FILE]] [--documents DIR]\n"
-         "                 [--device tall|short|tablet|android] [--simulator] [--epoch SECONDS]\n"
-         "  --headless   no window: run on a manual clock, drawing only for screenshots\n"
-         "  --script     the driver script to play headless (wait, tap, drag, tapText, alert,\n"
-         "               suspend, resume, screenshot, dump, quit; one a line)\n"
-         "  --documents  the player's documents folder (headless default: a fresh one)\n"
-         "  --device     the phone to pass for (default: tall)\n"
-         "  --simulator  report the simulator environment instead of a device\n"
-         "  --epoch      headless: the wall clock at start, in seconds since 1970\n";
+bool RunOptions::has(std::string_view flag) const {
+  for (const auto& [used, value] : programOptions) {
+    if (used == flag) return true;
+  }
+  return false;
+}
+
+std::string usage(std::span<const ProgramOption> programOptions) {
+  std::string text =
+      "usage: glyphtale [--headless [--script FILE]] [--documents DIR]\n"
+      "                 [--device tall|short|tablet|android] [--simulator] [--epoch SECONDS]\n"
+      "  --headless   no window: run on a manual clock, drawing only for screenshots\n"
+      "  --script     the driver script to play headless (wait, tap, drag, tapText, alert,\n"
+      "               suspend, resume, screenshot, dump, quit; one a line)\n"
+      "  --documents  the player's documents folder (headless default: a fresh one)\n"
+      "  --device     the phone to pass for (default: tall)\n"
+      "  --simulator  report the simulator environment instead of a device\n"
+      "  --epoch      headless: the wall clock at start, in seconds since 1970\n";
+  for (const ProgramOption& option : programOptions) {
+    std::string head = "  " + std::string(option.flag);
+    if (!option.value.empty()) head += " " + std::string(option.value);
+    // The help starts in the column of the engine's own; a longer head takes a line of its own.
+    constexpr std::size_t kColumn = 15;
+    head = head.size() < kColumn ? head + std::string(kColumn - head.size(), ' ')
+                                 : head + "\n" + std::string(kColumn, ' ');
+    text += head + std::string(option.help) + "\n";
+  }
+  return text;
 }
 
 std::optional<RunOptions> parseCommandLine(std::span<const std::string_view> args,
-                                           std::string* error) {
+                                           std::string* error,
+                                           std::span<const ProgramOption> programOptions) {
   RunOptions o;
   auto fail = [&](std::string why) -> std::optional<RunOptions> {
     if (error) *error = std::move(why);
@@ -66,6 +86,17 @@ std::optional<RunOptions> parseCommandLine(std::span<const std::string_view> arg
         }
         o.epochSeconds = seconds;
       }
+    } else if (const auto own =
+                   std::find_if(programOptions.begin(), programOptions.end(),
+                                [&](const ProgramOption& option) { return option.flag == a; });
+               own != programOptions.end()) {
+      std::string_view given;
+      if (!own->value.empty()) {
+        const auto v = value();
+        if (!v || v->empty()) return fail(std::string(a) + " needs a value");
+        given = *v;
+      }
+      o.programOptions.emplace_back(a, given);
     } else {
       return fail("unknown argument: " + std::string(a));
     }

@@ -102,6 +102,14 @@ std::optional<std::string> readWholeFile(const fs::path& path, std::error_code* 
   return data;
 }
 
+bool appendToFile(const fs::path& path, std::string_view data, std::error_code* error) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return fail(error, errno);
+  if (!writeAll(fd.get(), data)) return fail(error, errno);
+  if (fd.close() != 0) return fail(error, errno);
+  return true;
+}
+
 std::optional<TemporaryFile> createTemporaryBeside(const fs::path& target, std::error_code* error) {
   if (!target.has_filename()) {
     fail(error, EISDIR);

@@ -30,6 +30,11 @@ std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path& 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view data,
                          std::error_code* error = nullptr);
 
+// Adds `data` at the end of the file, creating it (not its folder) when it does not exist. An
+// append is not atomic: for logs and reports, never for the player's data.
+bool appendToFile(const std::filesystem::path& path, std::string_view data,
+                  std::error_code* error = nullptr);
+
 // Renames a finished file over `target` in the same way (the file is synced first, then the
 // folder); for files written elsewhere, such as downloads. Both must be on one file system.
 bool moveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& target,

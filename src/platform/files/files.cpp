@@ -56,6 +56,12 @@ bool Files::write(std::string_view name, BaseFolder folder, std::string_view dat
   return path && writeFileAtomically(*path, data, error);
 }
 
+bool Files::append(std::string_view name, BaseFolder folder, std::string_view data,
+                   std::error_code* error) const {
+  const auto path = writablePathFor(name, folder, error);
+  return path && appendToFile(*path, data, error);
+}
+
 bool Files::remove(std::string_view name, BaseFolder folder, std::error_code* error) const {
   const auto path = writablePathFor(name, folder, error);
   if (!path) return false;

@@ -37,6 +37,9 @@ class Files {
   // Atomic (see writeFileAtomically). The resource folder is read only: writes to it fail.
   bool write(std::string_view name, BaseFolder folder, std::string_view data,
              std::error_code* error = nullptr) const;
+  // Not atomic (see appendToFile): for logs and reports.
+  bool append(std::string_view name, BaseFolder folder, std::string_view data,
+              std::error_code* error = nullptr) const;
   // True when a file was removed; false with no error when there was none.
   bool remove(std::string_view name, BaseFolder folder, std::error_code* error = nullptr) const;
   // Moves a finished file (a download, say) over the named one (see moveIntoPlace).

@@ -8,6 +8,7 @@
 
 #include "platform/anim/transitions.hpp"
 #include "platform/display/image_probe.hpp"
+#include "platform/display/screen_capture.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/text_measurer.hpp"
 #include "platform/display/touch_event.hpp"
@@ -94,6 +95,11 @@ class Runtime {
   void setTextMeasurer(std::shared_ptr<const TextMeasurer> measurer);
   const ImageProbe& imageProbe() const { return *imageProbe_; }
   void setImageProbe(std::shared_ptr<const ImageProbe> probe);
+  // nullptr until a backend that draws installs one.
+  ScreenCapture* screenCapture() const { return screenCapture_.get(); }
+  void setScreenCapture(std::shared_ptr<ScreenCapture> capture) {
+    screenCapture_ = std::move(capture);
+  }
 
  private:
   Clock clock_;
@@ -107,6 +113,7 @@ class Runtime {
   SystemEvents systemEvents_;
   std::shared_ptr<const TextMeasurer> textMeasurer_;
   std::shared_ptr<const ImageProbe> imageProbe_;
+  std::shared_ptr<ScreenCapture> screenCapture_;
   std::vector<TouchInput> touchQueue_;
   ListenerList<void(double)> pollers_;
   // Last: the tree goes first, while the schedulers that hold weak handles on it still exist.

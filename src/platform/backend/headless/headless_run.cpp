@@ -1,42 +1,17 @@
 #include "platform/backend/headless/headless_run.hpp"
 
-#include <stdlib.h>
-
-#include <system_error>
-
+#include "platform/backend/headless/canvas_screenshot.hpp"
 #include "platform/backend/headless/script_driver.hpp"
-#include "platform/backend/headless/software_canvas.hpp"
+#include "platform/backend/photo_library.hpp"
 #include "platform/backend/sdl/alert_overlay.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/files/file_io.hpp"
+#include "platform/files/run_folder.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/font_table.hpp"
 
 namespace glyphtale::platform {
-
-namespace {
-
-// A folder made for this run and removed after it.
-class RunFolder {
- public:
-  RunFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "glyphtale-run-XXXXXX").string();
-    if (mkdtemp(name.data()) != nullptr) path_ = name;
-  }
-  ~RunFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-}  // namespace
 
 int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
   std::vector<ScriptCommand> commands;
@@ -87,19 +62,16 @@ int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
   const Stage& stage = engine.runtime().stage();
   AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                        stage.contentHeight());
-  std::unique_ptr<SoftwareCanvas> canvas;
-  auto screenshot = [&](const std::filesystem::path& file) {
-    if (!canvas) {
-      canvas = SoftwareCanvas::create(engine.device().pixelWidth, engine.device().pixelHeight,
-                                      engine.files(), fonts);
-    }
-    if (!canvas) return false;
-    canvas->render(*engine.runtime().root(), stage.contentWidth(), stage.contentHeight(),
-                   overlay.sync());
-    return canvas->savePng(file);
-  };
+  const CanvasScreenshot screenshot = canvasScreenshot(engine, fonts, overlay);
+  // Without a screen of the player's, captures go to the run's documents.
+  engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(
+      engine.runtime().clock(), [&engine] { return engine.files().root(BaseFolder::Documents); },
+      screenshot));
   ScriptDriver driver(engine, screenshot);
-  return driver.run(commands);
+  const int code = driver.run(commands);
+  // The capture draws with the overlay, which goes before the engine.
+  engine.runtime().setScreenCapture(nullptr);
+  return code;
 }
 
 }  // namespace glyphtale::platform

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "platform/backend/headless/canvas_screenshot.hpp"
+#include "platform/backend/photo_library.hpp"
 #include "platform/backend/sdl/alert_overlay.hpp"
 #include "platform/backend/sdl/mixer_audio_device.hpp"
 #include "platform/backend/sdl/scene_renderer.hpp"
@@ -246,6 +248,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                        stage.contentHeight());
   WindowLoop loop(engine, window.get(), overlay);
+  engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(
+      engine.runtime().clock(), userPicturesFolder, canvasScreenshot(engine, fonts, overlay)));
   const auto app = makeScene(engine);
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
@@ -277,6 +281,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   }
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationExit});
   engine.step(0);
+  // The capture draws with the overlay, which goes before the engine.
+  engine.runtime().setScreenCapture(nullptr);
   return 0;
 }
 
