@@ -165,8 +165,8 @@ void QuestionGroup::animateIn() {
   manager.to(hg, {.time = 3 * T, .delay = D + T, .easing = easing::outQuad, .alpha = 1.0});
 
   // Each element grows with a bounce and fades in quickly, so the bounce does not flicker.
-  const auto growIn = [&manager, T](const std::shared_ptr<platform::DisplayObject>& object,
-                                    double delay) {
+  const auto growIn = [&manager](const std::shared_ptr<platform::DisplayObject>& object,
+                                 double delay) {
     object->setAlpha(0.0);
     object->setScale(0.01, 0.01);
     manager.to(
