@@ -8,8 +8,7 @@ namespace glyphtale {
 AdmobAds::AdmobAds(AdmobAdsContext context)
     : context_(std::move(context)),
       bannerLine_(context_.metrics->screenHeight -
-                  (context_.metrics->isAndroid ? kAndroidBannerLift : 0.0)) {
-}
+                  (context_.metrics->isAndroid ? kAndroidBannerLift : 0.0)) {}
 
 AdmobAds::~AdmobAds() {
   suspensionBound_.cancel();
@@ -76,18 +75,16 @@ void AdmobAds::showInterstitialOnResume() {
       whileAlive([](AdmobAds& self) { self.canShowInterstitialOnResume_ = true; }));
   // An ad that never shows must not switch the resume actions off for the rest of the run.
   suspensionBound_.cancel();
-  suspensionBound_ = context_.timers->after(kSuspensionBoundMs, whileAlive([](AdmobAds& self) {
-                                              self.isSuspensionAds_ = false;
-                                            }));
+  suspensionBound_ = context_.timers->after(
+      kSuspensionBoundMs, whileAlive([](AdmobAds& self) { self.isSuspensionAds_ = false; }));
 }
 
 void AdmobAds::adListener(const platform::AdsEvent& event) {
   if (event.type == platform::AdsEventType::Interstitial &&
       event.phase == platform::AdsEventPhase::Shown) {
     suspensionBound_.cancel();
-    context_.timers->after(kSuspensionAfterShownMs, whileAlive([](AdmobAds& self) {
-                             self.isSuspensionAds_ = false;
-                           }));
+    context_.timers->after(kSuspensionAfterShownMs,
+                           whileAlive([](AdmobAds& self) { self.isSuspensionAds_ = false; }));
     showAds();
     return;
   }

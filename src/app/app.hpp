@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/banner_ads.hpp"
 #include "app/app_config.hpp"
 #include "foundation/console.hpp"
 #include "foundation/options.hpp"
@@ -12,7 +13,6 @@
 #include "foundation/screen_metrics.hpp"
 #include "foundation/texts.hpp"
 #include "foundation/ui_context.hpp"
-#include "ads/banner_ads.hpp"
 #include "game/game_context.hpp"
 #include "game/game_state.hpp"
 #include "game/module_calls.hpp"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "game/script/banner_start.hpp"
 #include "app/app_fixture.hpp"
 #include "foundation/language_menu.hpp"
+#include "game/script/banner_start.hpp"
 #include "platform/display/text.hpp"
 #include "platform/text/utf8.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/script/banner_start.hpp"
 #include "app/app_fixture.hpp"
+#include "game/script/banner_start.hpp"
 #include "platform/services/ads_recorder.hpp"
 
 namespace glyphtale {
@@ -30,7 +30,10 @@ class AdmobAdsTest : public test_support::AppFixture {
   }
 
   void step(double ms) { app->runtime.step(ms); }
-  void shown() { recorder->emit({.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown}); }
+  void shown() {
+    recorder->emit(
+        {.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
+  }
   bool suspended() const { return app->banner.admob->isSuspensionAds(); }
 
   std::shared_ptr<RecordingAds> recorder;
@@ -62,10 +65,10 @@ TEST_F(AdmobAdsTest, BeforeLoadAdsTheBannerCanOnlyBeHidden) {
   ads = recorder;
   start();
   app->banner.adPlate = createAdPlate({.runtime = &app->runtime,
-                                .lang = &app->lang,
-                                .options = &app->options,
-                                .metrics = &app->metrics},
-                               60);
+                                       .lang = &app->lang,
+                                       .options = &app->options,
+                                       .metrics = &app->metrics},
+                                      60);
   app->runtime.root()->insert(app->banner.adPlate);
   app->banner.adPlate->setPosition(160, 568);
   AdmobAds admob({.ads = recorder.get(),
@@ -184,11 +187,16 @@ TEST_F(AdmobAdsTest, AShownInterstitialKeepsTheFlagPastTheBound) {
 
 TEST_F(AdmobAdsTest, OtherEventsChangeNothingAndNothingReachesAGoneModule) {
   startWithAds();
-  recorder->emit({.provider = "admob", .type = AdsEventType::Banner, .phase = AdsEventPhase::Loaded});
-  recorder->emit({.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Failed, .isError = true});
+  recorder->emit(
+      {.provider = "admob", .type = AdsEventType::Banner, .phase = AdsEventPhase::Loaded});
+  recorder->emit({.provider = "admob",
+                  .type = AdsEventType::Interstitial,
+                  .phase = AdsEventPhase::Failed,
+                  .isError = true});
   EXPECT_TRUE(recorder->calls.empty());
   app->banner.admob.reset();
-  recorder->emit({.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
+  recorder->emit(
+      {.provider = "admob", .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
   EXPECT_TRUE(recorder->calls.empty());
 }
 

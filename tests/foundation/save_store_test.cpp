@@ -133,7 +133,9 @@ TEST_F(SaveStoreTest, ChangesOfAnySizeStopAtTheLimits) {
 TEST_F(SaveStoreTest, ChangesTellTheCountListenersUntilTheyAreRemoved) {
   std::vector<std::string> calls;
   const auto id = db().addCountListener([&](HintCount kind, int count) {
-    const char* name = kind == HintCount::Coins ? "coins " : kind == HintCount::Bombs ? "bombs " : "reveals ";
+    const char* name = kind == HintCount::Coins   ? "coins "
+                       : kind == HintCount::Bombs ? "bombs "
+                                                  : "reveals ";
     calls.push_back(name + std::to_string(count));
   });
   db().changeCoins(1);

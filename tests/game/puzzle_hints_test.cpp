@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "support/module_doubles.hpp"
 #include "game/puzzle/video_button.hpp"
 #include "game/puzzle_fixture.hpp"
 #include "platform/backend/headless/script_driver.hpp"
+#include "support/module_doubles.hpp"
 
 namespace glyphtale {
 namespace {

@@ -3,13 +3,13 @@
 #include <map>
 #include <sstream>
 
-#include "game/script/banner_start.hpp"
 #include "foundation/menu_buttons.hpp"
-#include "support/module_doubles.hpp"
 #include "game/puzzle/win_overlay.hpp"
 #include "game/puzzle_fixture.hpp"
+#include "game/script/banner_start.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/services/ads_recorder.hpp"
+#include "support/module_doubles.hpp"
 
 namespace glyphtale {
 namespace {
@@ -188,7 +188,8 @@ TEST_F(PuzzleWin, LeavingBeforeTheOverlayKeepsTheProgressAndTheBonus) {
 }
 
 TEST_F(PuzzleWin, AWinReportsItsEventsStoresThePositionAndClearsTheClues) {
-  app->gameState.analyticsPercentMilestonesConvertedToQuestions = {{1, 0.5}, {3, 1.0}, {300, 100.0}};
+  app->gameState.analyticsPercentMilestonesConvertedToQuestions = {
+      {1, 0.5}, {3, 1.0}, {300, 100.0}};
   int promos = 0;
   test_support::install<test_support::PromotionCalls>(app->calls.promotions)->promo = [&] {
     ++promos;

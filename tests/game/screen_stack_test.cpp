@@ -59,11 +59,11 @@ TEST_F(ScreenStackTest, AReplacedScreenEndsItsOwnWorkAndGoesUnlessItsEntranceKee
 
   const auto second = screen("second");
   std::shared_ptr<Screen> leavingSeen;
-  stack.replace(second, [&](const std::shared_ptr<Screen>& leaving,
-                            const std::shared_ptr<Screen>& entering) {
-    leavingSeen = leaving;
-    EXPECT_EQ(entering, second);
-  });
+  stack.replace(
+      second, [&](const std::shared_ptr<Screen>& leaving, const std::shared_ptr<Screen>& entering) {
+        leavingSeen = leaving;
+        EXPECT_EQ(entering, second);
+      });
   runtime.step(0);
   EXPECT_EQ(leavingSeen, first);
   EXPECT_EQ(log, std::vector<std::string>{"first exits"});

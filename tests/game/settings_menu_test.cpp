@@ -127,7 +127,8 @@ TEST_F(SettingsMenuTest, APickOfALanguageRebuildsTheMenuAndReopensTheSettings) {
     EXPECT_EQ(app.lang.language(), code);
     EXPECT_TRUE(oldMenu.expired());
     EXPECT_TRUE(menu->isRemoved());
-    const auto reopened = std::dynamic_pointer_cast<SettingsMenu>(app.game->screens().find<SettingsMenu>());
+    const auto reopened =
+        std::dynamic_pointer_cast<SettingsMenu>(app.game->screens().find<SettingsMenu>());
     ASSERT_NE(reopened, nullptr);
     EXPECT_DOUBLE_EQ(reopened->alpha(), 1.0);
     EXPECT_TRUE(app.game->screens().hasOverlay());

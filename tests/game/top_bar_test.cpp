@@ -79,8 +79,7 @@ TEST_F(TopBarTest, BackDoesNothingOnTheMainMenu) {
 TEST_F(TopBarTest, TheCloseButtonClosesWhateverIsOpen) {
   App& app = startAtMainMenu();
   std::vector<std::string> closed;
-  auto hints =
-      std::make_shared<FakeOverlay>(app.runtime, [&closed] { closed.push_back("hints"); });
+  auto hints = std::make_shared<FakeOverlay>(app.runtime, [&closed] { closed.push_back("hints"); });
   auto overlay =
       std::make_shared<FakeOverlay>(app.runtime, [&closed] { closed.push_back("overlay"); });
   game().screens().push(hints);

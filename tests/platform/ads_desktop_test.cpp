@@ -18,8 +18,7 @@ class DesktopAdsTest : public ::testing::Test {
     for (const char* provider : {"admob", "vungle"}) {
       ads->init(provider, "id", [this](const AdsEvent& event) {
         events.push_back(event.provider + " " + std::string(toString(event.type)) + " " +
-                         std::string(toString(event.phase)) +
-                         (event.isError ? " error" : ""));
+                         std::string(toString(event.phase)) + (event.isError ? " error" : ""));
       });
     }
     ads->setCurrentProvider("admob");

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ads/admob_ads.hpp"
-#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
+#include "game/game_context.hpp"
 #include "game/menus/settings_menu.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/top_bar.hpp"
@@ -50,18 +50,16 @@ std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
   const double s = m.isTall ? 76.0 : 72.0;
   const std::weak_ptr<MainMenu> weak = menu;
   auto button = [&](const std::string& type, int place, std::function<void()> action) {
-    auto btn = createNiceBtn(ctx.ui, {.type = type,
-                                      .txt = ctx.lang.get("main_btn_" + type),
-                                      .func = std::move(action)});
+    auto btn = createNiceBtn(
+        ctx.ui, {.type = type, .txt = ctx.lang.get("main_btn_" + type), .func = std::move(action)});
     btn->setPosition(m.cx, u + s * place - 1.0);
     return btn;
   };
   menu->playButton = button("play", 1, [&ctx, weak] {
     if (const auto self = weak.lock()) play(ctx, *self);
   });
-  menu->shopButton = button("shop", 2, [&ctx] {
-    ctx.calls.hintShop->showBuyMenu("mainmenubutton");
-  });
+  menu->shopButton =
+      button("shop", 2, [&ctx] { ctx.calls.hintShop->showBuyMenu("mainmenubutton"); });
   menu->settingsButton = button("settings", 3, [&ctx] { createSettingsMenu(ctx); });
   // Each button is drawn over the one below it.
   menu->insert(menu->settingsButton);

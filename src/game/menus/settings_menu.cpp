@@ -3,14 +3,13 @@
 #include <string>
 #include <variant>
 
-#include "game/game_context.hpp"
-#include "game/script/game_script.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/language_menu.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/touch_pop.hpp"
+#include "game/game_context.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/top_bar.hpp"
 
@@ -32,15 +31,16 @@ constexpr double kPressDepth = 4.0;
 constexpr double kFadeInMs = 200.0;
 
 std::shared_ptr<Text> label(GameContext& ctx, const std::string& text, double size, double alpha) {
-  auto label = Text::create(ctx.runtime.textMeasurer(), {.text = text,
-                                                         .font = ctx.options.headlineFont,
-                                                         .size = size,
-                                                         .color = Color::gray(0.0)});
+  auto label = Text::create(
+      ctx.runtime.textMeasurer(),
+      {.text = text, .font = ctx.options.headlineFont, .size = size, .color = Color::gray(0.0)});
   label->setAlpha(alpha);
   return label;
 }
 
-std::string languageCode(GameContext& ctx) { return ctx.lang.language(); }
+std::string languageCode(GameContext& ctx) {
+  return ctx.lang.language();
+}
 
 // The saved sound choice when it is a switch, else on.
 bool savedSoundChoice(PropertyBag& bag) {
@@ -57,9 +57,9 @@ void SettingsMenu::showSoundState() {
   const bool on = ctx_.sound->soundStatus().value_or(true);
   const double pictureY = soundPicture ? soundPicture->y() : kPictureBelowTitle;
   if (soundPicture) soundPicture->removeSelf();
-  soundPicture = soundGroup->insert(platform::Image::create(
-      on ? "images/settings_sound_on.png" : "images/settings_sound_off.png", BaseFolder::Resource,
-      100, 100));
+  soundPicture = soundGroup->insert(
+      platform::Image::create(on ? "images/settings_sound_on.png" : "images/settings_sound_off.png",
+                              BaseFolder::Resource, 100, 100));
   soundPicture->setY(pictureY);
   const std::weak_ptr<SettingsMenu> weak =
       std::static_pointer_cast<SettingsMenu>(shared_from_this());
@@ -71,9 +71,8 @@ void SettingsMenu::showSoundState() {
   });
 
   if (soundState) soundState->removeSelf();
-  soundState = soundGroup->insert(
-      label(ctx_, ctx_.lang.get(std::string("settings_") + (on ? "on" : "off") + "_sound"), 20,
-            0.4));
+  soundState = soundGroup->insert(label(
+      ctx_, ctx_.lang.get(std::string("settings_") + (on ? "on" : "off") + "_sound"), 20, 0.4));
   soundState->setY(kPictureBelowTitle + kStateBelowPicture);
 }
 
@@ -83,8 +82,8 @@ void SettingsMenu::toggleSound() {
   ctx_.propertyBag.setProperty("sound", on);
   ctx_.propertyBag.SaveToFile();
   showSoundState();
-  ctx_.gameAnalytics->newDesignEvent(std::string("Settings:SoundToggled:") + (on ? "true" : "false"),
-                                     std::nullopt);
+  ctx_.gameAnalytics->newDesignEvent(
+      std::string("Settings:SoundToggled:") + (on ? "true" : "false"), std::nullopt);
   ctx_.sound->playFX("pop_effect");
 }
 
@@ -165,8 +164,8 @@ void createSettingsMenu(GameContext& ctx, bool instant) {
                                                 if (self && !self->isRemoved()) self->reopen();
                                               },
                                           .flagsonrow = 3}));
-  auto current = menu->languageGroup->insert(
-      label(ctx, ctx.lang.get("settings_current_language"), 20, 0.4));
+  auto current =
+      menu->languageGroup->insert(label(ctx, ctx.lang.get("settings_current_language"), 20, 0.4));
   current->setY(kPictureBelowTitle + kStateBelowPicture);
 
   menu->resetButton = menu->insert(createNiceBtn(

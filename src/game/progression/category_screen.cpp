@@ -1,8 +1,8 @@
 #include "game/progression/category_screen.hpp"
 
-#include "game/game_context.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/game_context.hpp"
 #include "game/progression/completed_screen.hpp"
 #include "game/progression/slides.hpp"
 #include "game/script/game_script.hpp"

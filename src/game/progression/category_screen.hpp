@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/group.hpp"
-
 #include "game/screens/screen.hpp"
+#include "platform/display/group.hpp"
 
 namespace glyphtale {
 

@@ -1,12 +1,12 @@
 #include "game/progression/completed_screen.hpp"
 
-#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/text_layout.hpp"
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/game_context.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/top_bar.hpp"
 
@@ -22,7 +22,8 @@ constexpr double kTextHeight = 180.0;
 
 }  // namespace
 
-std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx, CompletedGroupSettings settings) {
+std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx,
+                                                  CompletedGroupSettings settings) {
   const ScreenMetrics& m = ctx.metrics;
   const std::string category = settings.category;
   ctx.sound->playFX("final_screen");
@@ -36,12 +37,11 @@ std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx, CompletedGro
   blocker->setY(kBlockerTop + blocker->height() / 2.0);
 
   const platform::Color faint = platform::Color::gray(0.0);
-  auto headline = screen->insert(
-      platform::Text::create(ctx.runtime.textMeasurer(),
-                             {.text = ctx.lang.get("completed_category_headline"),
-                              .font = ctx.options.headlineFont,
-                              .size = 24,
-                              .color = faint}));
+  auto headline = screen->insert(platform::Text::create(
+      ctx.runtime.textMeasurer(), {.text = ctx.lang.get("completed_category_headline"),
+                                   .font = ctx.options.headlineFont,
+                                   .size = 24,
+                                   .color = faint}));
   headline->setAlpha(0.5);
   headline->setPosition(m.cx, kHeadlineY);
   if (auto text = autoWrappedText(ctx.ui, {.text = ctx.lang.get("completed_category_full"),
@@ -71,13 +71,12 @@ std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx, CompletedGro
   const double buttonHeight = screen->resetButton->buttonHeight;
   screen->resetButton->setPosition(m.cx, m.sh - buttonHeight / 2.0);
 
-  screen->moreAppsButton = screen->insert(
-      createNiceBtn(ctx.ui, {.type = "moregames",
-                             .txt = ctx.lang.get("completed_category_full_button"),
-                             .func = [&ctx] {
-                               ctx.urls.openUrl(ctx.options.completedMoreAppsButtonLink);
-                               ctx.events->trackEvent("checkMoreApps", "completed");
-                             }}));
+  screen->moreAppsButton = screen->insert(createNiceBtn(
+      ctx.ui,
+      {.type = "moregames", .txt = ctx.lang.get("completed_category_full_button"), .func = [&ctx] {
+         ctx.urls.openUrl(ctx.options.completedMoreAppsButtonLink);
+         ctx.events->trackEvent("checkMoreApps", "completed");
+       }}));
   screen->moreAppsButton->setPosition(m.cx, m.sh - buttonHeight * 1.5);
   return screen;
 }

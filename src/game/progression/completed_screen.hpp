@@ -27,6 +27,7 @@ class CompletedGroup : public platform::Group {
 
 // `newCompletedGroup`: plays the final sound, reports the completion and keeps it in the save
 // store, and builds the screen.
-std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx, CompletedGroupSettings settings = {});
+std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx,
+                                                  CompletedGroupSettings settings = {});
 
 }  // namespace glyphtale

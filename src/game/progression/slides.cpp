@@ -37,8 +37,7 @@ void animateSlides(GameContext& ctx, const std::shared_ptr<platform::DisplayObje
   }
   if (newScreen) {
     newScreen->setX(right ? -sw : sw);
-    transitions.to(newScreen,
-                   {.time = kSlideMs, .easing = platform::easing::outBack, .x = 0.0});
+    transitions.to(newScreen, {.time = kSlideMs, .easing = platform::easing::outBack, .x = 0.0});
   }
 }
 

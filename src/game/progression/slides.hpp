@@ -4,9 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/display/display_object.hpp"
-
 #include "game/screens/screen_stack.hpp"
+#include "platform/display/display_object.hpp"
 
 namespace glyphtale {
 

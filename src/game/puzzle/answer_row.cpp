@@ -1,9 +1,8 @@
 #include "game/puzzle/answer_row.hpp"
 
-
-#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/text_case.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "platform/anim/easing.hpp"
@@ -100,10 +99,9 @@ std::shared_ptr<PlacedTile> AnswerRow::addLetter(const std::string& character,
 
   placed->setScale(0.2, 0.2);
   if (const auto screen = screen_.lock()) {
-    screen->timers().to(placed, {.time = 400.0,
-                                 .easing = platform::easing::outElastic,
-                                 .xScale = 1.0,
-                                 .yScale = 1.0});
+    screen->timers().to(
+        placed,
+        {.time = 400.0, .easing = platform::easing::outElastic, .xScale = 1.0, .yScale = 1.0});
   }
   return placed;
 }
@@ -115,7 +113,8 @@ std::shared_ptr<AnswerSlot> AnswerRow::slotHolding(const KeyboardTile& tile) con
   return nullptr;
 }
 
-std::shared_ptr<AnswerRow> createAnswerRow(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<AnswerRow> createAnswerRow(GameContext& ctx,
+                                           const std::weak_ptr<QuestionGroup>& screen,
                                            const std::vector<std::string>& wordArray, double y) {
   auto row = std::make_shared<AnswerRow>(ctx, screen);
   const RowLayout layout =

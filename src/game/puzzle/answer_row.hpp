@@ -57,7 +57,8 @@ class AnswerRow : public platform::Group {
   std::weak_ptr<QuestionGroup> screen_;
 };
 
-std::shared_ptr<AnswerRow> createAnswerRow(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<AnswerRow> createAnswerRow(GameContext& ctx,
+                                           const std::weak_ptr<QuestionGroup>& screen,
                                            const std::vector<std::string>& wordArray, double y);
 
 }  // namespace glyphtale

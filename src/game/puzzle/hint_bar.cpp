@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/game_context.hpp"
 #include "ads/bonus_coins.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
@@ -10,6 +9,7 @@
 #include "foundation/sound.hpp"
 #include "foundation/touch_pop.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/puzzle/video_button.hpp"
 
@@ -165,8 +165,9 @@ void HintBar::revealAction() {
   screen->inputLetter(tile->value, tile, target->number);
 }
 
-std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
-                                           double y, double sideY) {
+std::shared_ptr<HintBar> createHintButtons(GameContext& ctx,
+                                           const std::weak_ptr<QuestionGroup>& screen, double y,
+                                           double sideY) {
   const Options& options = ctx.options;
   const ScreenMetrics& m = ctx.metrics;
   auto bar = std::make_shared<HintBar>(ctx, screen);
@@ -207,19 +208,19 @@ std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr
   std::weak_ptr<HintBar> weakBar = bar;
   // The screen builds its bar; the popper is part of the screen's own work.
   if (const auto owner = screen.lock()) {
-    bar->hintpopper = owner->timers().after(
-        kPopperMs,
-        [&ctx, weakBar](const platform::TimerEvent& event) {
-          const auto self = weakBar.lock();
-          if (!self) return;
-          if (ctx.state.currentSlideType == SlideType::MainMenu) {
-            event.timer.cancel();
-            return;
-          }
-          popEffect(ctx.ui, self->button("reveal"), 100.0);
-          popEffect(ctx.ui, self->button("bomb"), 200.0);
-        },
-        {.iterations = 0, .owner = bar, .name = "hintpopper"});
+    bar->hintpopper =
+        owner->timers().after(kPopperMs,
+                              [&ctx, weakBar](const platform::TimerEvent& event) {
+                                const auto self = weakBar.lock();
+                                if (!self) return;
+                                if (ctx.state.currentSlideType == SlideType::MainMenu) {
+                                  event.timer.cancel();
+                                  return;
+                                }
+                                popEffect(ctx.ui, self->button("reveal"), 100.0);
+                                popEffect(ctx.ui, self->button("bomb"), 200.0);
+                              },
+                              {.iterations = 0, .owner = bar, .name = "hintpopper"});
   }
   return bar;
 }

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "platform/display/group.hpp"
-#include "platform/runtime/timers.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
 #include "platform/display/touch_event.hpp"
+#include "platform/runtime/timers.hpp"
 
 namespace glyphtale {
 
@@ -44,7 +44,8 @@ class HintButton : public platform::Group {
 // two side buttons beside the emoji plate that open the get-more-hints menu.
 class HintBar : public platform::Group {
  public:
-  HintBar(GameContext& ctx, std::weak_ptr<QuestionGroup> screen) : ctx_(&ctx), screen_(std::move(screen)) {}
+  HintBar(GameContext& ctx, std::weak_ptr<QuestionGroup> screen)
+      : ctx_(&ctx), screen_(std::move(screen)) {}
 
   std::map<std::string, std::shared_ptr<HintButton>, std::less<>> hintButtons;
   // The side buttons and the badge.
@@ -81,7 +82,8 @@ class HintBar : public platform::Group {
 
 // Builds the hint bar with its buttons at `y`, the side buttons at `sideY`, and starts the
 // popper that draws the eye to the hint buttons.
-std::shared_ptr<HintBar> createHintButtons(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
-                                           double y, double sideY);
+std::shared_ptr<HintBar> createHintButtons(GameContext& ctx,
+                                           const std::weak_ptr<QuestionGroup>& screen, double y,
+                                           double sideY);
 
 }  // namespace glyphtale

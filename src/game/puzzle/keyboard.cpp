@@ -1,12 +1,12 @@
 #include "game/puzzle/keyboard.hpp"
 
-#include "game/game_context.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/list_helpers.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/text_case.hpp"
 #include "foundation/touch_pop.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
 
@@ -40,7 +40,8 @@ bool pressTile(platform::TouchEvent& event, const std::weak_ptr<QuestionGroup>& 
 
 }  // namespace
 
-std::shared_ptr<Keyboard> createKeyboard(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<Keyboard> createKeyboard(GameContext& ctx,
+                                         const std::weak_ptr<QuestionGroup>& screen,
                                          const std::vector<std::string>& characters,
                                          const std::vector<std::string>& wordArray, double topY) {
   auto kb = std::make_shared<Keyboard>(ctx);

@@ -38,7 +38,8 @@ class Keyboard : public platform::Group {
 
 // Builds the tiles from the keyboard's characters in reading order; the top row is centred at
 // `topY`. Taps go to the screen's inputLetter.
-std::shared_ptr<Keyboard> createKeyboard(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
+std::shared_ptr<Keyboard> createKeyboard(GameContext& ctx,
+                                         const std::weak_ptr<QuestionGroup>& screen,
                                          const std::vector<std::string>& characters,
                                          const std::vector<std::string>& wordArray, double topY);
 

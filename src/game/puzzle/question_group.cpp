@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "ads/admob_ads.hpp"
-#include "game/game_context.hpp"
 #include "foundation/list_helpers.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/emoji_plate.hpp"
 #include "game/puzzle/hint_bar.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
@@ -87,8 +87,8 @@ void QuestionGroup::takeOff(PlacedTile& placed, bool showOriginal) {
     original->isHidden = false;
     original->setAlpha(1.0);
     original->setScale(0.2, 0.2);
-    timers().to(
-        original, {.time = 400.0, .easing = easing::outElastic, .xScale = 1.0, .yScale = 1.0});
+    timers().to(original,
+                {.time = 400.0, .easing = easing::outElastic, .xScale = 1.0, .yScale = 1.0});
   }
   placed.removeSelf();
   if (const auto slot = placed.parentTile.lock()) {
@@ -185,7 +185,7 @@ void QuestionGroup::animateIn() {
   hg->setAlpha(0.0);
 
   // Each element grows with a bounce and fades in quickly, so the bounce does not flicker.
-  const auto growIn = [T](const std::shared_ptr<platform::DisplayObject>& object, double after) {
+  const auto growIn = [](const std::shared_ptr<platform::DisplayObject>& object, double after) {
     object->setAlpha(0.0);
     object->setScale(0.01, 0.01);
     return Step::sequence(
@@ -289,6 +289,5 @@ std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupS
   screen->animateIn();
   return screen;
 }
-
 
 }  // namespace glyphtale

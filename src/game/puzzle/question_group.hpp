@@ -85,7 +85,8 @@ class QuestionGroup : public Screen {
 
  private:
   friend class PlacedTile;
-  friend std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupSettings settings);
+  friend std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx,
+                                                         QuestionGroupSettings settings);
 
   void takeOff(PlacedTile& tile, bool showOriginal);
   void flashRow(bool green);
@@ -95,7 +96,7 @@ class QuestionGroup : public Screen {
 };
 
 // Builds the screen for one puzzle and starts its entry animation; the caller puts it in place.
-std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupSettings settings = {});
-
+std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx,
+                                                QuestionGroupSettings settings = {});
 
 }  // namespace glyphtale

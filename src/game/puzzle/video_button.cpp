@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_keys.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/status_toast.hpp"
 #include "foundation/touch_pop.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/hint_bar.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/puzzle/video_day_count.hpp"

@@ -53,6 +53,7 @@ struct VideoButtonParts {
 };
 
 // Brings today's video count up to date and builds the button at `y` with its spinner.
-VideoButtonParts createVungleButton(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen, double y);
+VideoButtonParts createVungleButton(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen,
+                                    double y);
 
 }  // namespace glyphtale

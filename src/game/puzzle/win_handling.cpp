@@ -2,14 +2,14 @@
 #include <string>
 
 #include "ads/admob_ads.hpp"
-#include "game/game_context.hpp"
-#include "game/script/game_script.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/usage_events.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/hint_bar.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/puzzle/win_overlay.hpp"
+#include "game/script/game_script.hpp"
 
 namespace glyphtale {
 
@@ -51,9 +51,7 @@ void startSocialPosts(GameContext& ctx, int number, bool willRankUp) {
     ctx.calls.social->postStory("solve",
                                 {{"question", page + "?o=question&i=" + std::to_string(number)}});
   });
-  timers.after(400.0, [&ctx, number] {
-    ctx.calls.social->postScore(number + 1);
-  });
+  timers.after(400.0, [&ctx, number] { ctx.calls.social->postScore(number + 1); });
   if (!willRankUp) return;
   timers.after(1000.0, [&ctx, page] {
     ctx.calls.social->postStory(

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_context.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/menu_buttons.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/text_layout.hpp"
 #include "foundation/touch_blockers.hpp"
 #include "game/effects/sparkles.hpp"
+#include "game/game_context.hpp"
 #include "game/puzzle/answer_row.hpp"
 #include "game/puzzle/level_bonus.hpp"
 #include "game/puzzle/question_group.hpp"
@@ -265,7 +265,8 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
   return overlay;
 }
 
-std::shared_ptr<Group> createPostingNotice(GameContext& ctx, const std::weak_ptr<QuestionGroup>& screen) {
+std::shared_ptr<Group> createPostingNotice(GameContext& ctx,
+                                           const std::weak_ptr<QuestionGroup>& screen) {
   const ScreenMetrics& m = ctx.metrics;
   auto notice = Group::create();
   auto plate = notice->insert(createTouchCancelPlate(ctx.ui));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/runtime/timer_transition_manager.hpp"
 #include "platform/display/group.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/runtime/timer_transition_manager.hpp"
 
 namespace glyphtale {
 
@@ -10,8 +10,7 @@ namespace glyphtale {
 // when it leaves the stack.
 class Screen : public platform::Group {
  public:
-  explicit Screen(platform::Runtime& runtime)
-      : timers_(runtime.timers(), runtime.transitions()) {}
+  explicit Screen(platform::Runtime& runtime) : timers_(runtime.timers(), runtime.transitions()) {}
   ~Screen() override { timers_.cancelAll(); }
 
   platform::TimerTransitionManager& timers() { return timers_; }

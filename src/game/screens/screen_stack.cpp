@@ -19,9 +19,7 @@ void leave(const std::shared_ptr<Screen>& screen) {
 
 ScreenStack::ScreenStack(platform::Runtime& runtime, std::shared_ptr<platform::Group> baseLayer,
                          std::shared_ptr<platform::Group> overlayLayer)
-    : runtime_(runtime),
-      baseLayer_(std::move(baseLayer)),
-      overlayLayer_(std::move(overlayLayer)) {
+    : runtime_(runtime), baseLayer_(std::move(baseLayer)), overlayLayer_(std::move(overlayLayer)) {
   poller_ = runtime_.addPoller([this](double) { apply(); });
 }
 

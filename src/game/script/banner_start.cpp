@@ -11,11 +11,11 @@ namespace glyphtale {
 void startBannerAds(GameContext& ctx) {
   const double height = ctx.metrics.isTall || ctx.metrics.isIpad ? 50.0 : 60.0;
   ctx.banner.adPlate = createAdPlate({.runtime = &ctx.runtime,
-                               .lang = &ctx.lang,
-                               .options = &ctx.options,
-                               .metrics = &ctx.metrics,
-                               .language = ctx.language},
-                              height);
+                                      .lang = &ctx.lang,
+                                      .options = &ctx.options,
+                                      .metrics = &ctx.metrics,
+                                      .language = ctx.language},
+                                     height);
   ctx.runtime.root()->insert(ctx.banner.adPlate);
   ctx.banner.adPlate->setPosition(ctx.metrics.cx, ctx.metrics.screenHeight);
   ctx.banner.adPlate->setAlpha(1.0);

@@ -14,10 +14,10 @@ namespace glyphtale {
 struct GameLayers {
   double startedAtSeconds = 0.0;  // whole seconds
   std::shared_ptr<platform::Image> background{};
-  std::shared_ptr<platform::Group> cg{};   // the warm-up images
-  std::shared_ptr<platform::Group> sg{};   // the main group and the open overlays
-  std::shared_ptr<platform::Group> pg{};   // the get-more-hints menu
-  std::shared_ptr<platform::Group> tg{};   // the top bar
+  std::shared_ptr<platform::Group> cg{};  // the warm-up images
+  std::shared_ptr<platform::Group> sg{};  // the main group and the open overlays
+  std::shared_ptr<platform::Group> pg{};  // the get-more-hints menu
+  std::shared_ptr<platform::Group> tg{};  // the top bar
 };
 
 // The first steps of the game script: the screen stays lit while the game runs, the start time

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "ads/admob_ads.hpp"
-#include "game/game_context.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/touch_blockers.hpp"
 #include "game/content/content_problem.hpp"
 #include "game/content/content_validator.hpp"
+#include "game/game_context.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/progression/category_screen.hpp"
-#include "game/progression/slides.hpp"
 #include "game/progression/puzzle_sequence.hpp"
+#include "game/progression/slides.hpp"
 #include "game/script/banner_start.hpp"
 #include "game/script/warm_up_images.hpp"
 #include "game/top_bar/top_bar.hpp"

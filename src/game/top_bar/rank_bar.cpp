@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/game_context.hpp"
 #include "foundation/text_case.hpp"
+#include "game/game_context.hpp"
 #include "game/top_bar/status_box.hpp"
 
 namespace glyphtale {
@@ -43,16 +43,16 @@ std::shared_ptr<RankBar> createRankBar(GameContext& ctx) {
   rb->frame->setX(cx);
 
   rb->fillLeft_ = cx - RankBar::kFillWidth / 2.0;
-  rb->fill = rb->insert(Image::create("images/rank_bar.png", BaseFolder::Resource,
-                                      RankBar::kFillWidth, 16));
+  rb->fill = rb->insert(
+      Image::create("images/rank_bar.png", BaseFolder::Resource, RankBar::kFillWidth, 16));
   rb->fill->setAnchor(0.0, 0.5);
   rb->fill->setX(rb->fillLeft_);
   rb->fill->setXScale(0.0);
-  rb->leftCap = rb->insert(Image::create("images/rank_barend.png", BaseFolder::Resource,
-                                         RankBar::kCapWidth, 16));
+  rb->leftCap = rb->insert(
+      Image::create("images/rank_barend.png", BaseFolder::Resource, RankBar::kCapWidth, 16));
   rb->leftCap->setX(rb->fillLeft_ - RankBar::kCapWidth / 2.0);
-  rb->rightCap = rb->insert(Image::create("images/rank_barend.png", BaseFolder::Resource,
-                                          RankBar::kCapWidth, 16));
+  rb->rightCap = rb->insert(
+      Image::create("images/rank_barend.png", BaseFolder::Resource, RankBar::kCapWidth, 16));
   rb->rightCap->setXScale(-1.0);
   rb->rightCap->setX(rb->fillLeft_ + RankBar::kCapWidth / 2.0);
   for (const auto& part : {rb->fill, rb->leftCap, rb->rightCap}) part->setAlpha(0.0);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include <string>
 #include "game/content/content_catalogue.hpp"
 
 namespace glyphtale {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/game_context.hpp"
 #include "foundation/text_layout.hpp"
+#include "game/game_context.hpp"
 #include "game/top_bar/rank_bar.hpp"
 #include "platform/display/shapes.hpp"
 
@@ -89,11 +89,10 @@ std::shared_ptr<StatusBox> showStatusBox(GameContext& ctx, RankBar& rankBar) {
   rankBar.insert(box);
   box->setAlpha(0.0);
   transitions.to(box, {.time = StatusBox::kFadeInMs, .alpha = 1.0});
-  transitions.to(
-      box, {.time = StatusBox::kFadeOutMs,
-            .delay = StatusBox::kShownMs,
-            .alpha = 0.0,
-            .onComplete = [](platform::DisplayObject& gone) { gone.removeSelf(); }});
+  transitions.to(box, {.time = StatusBox::kFadeOutMs,
+                       .delay = StatusBox::kShownMs,
+                       .alpha = 0.0,
+                       .onComplete = [](platform::DisplayObject& gone) { gone.removeSelf(); }});
   rankBar.statusBox = box;
   return box;
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "foundation/options.hpp"
-#include "game/top_bar/rank_values.hpp"
 #include "foundation/texts.hpp"
+#include "game/top_bar/rank_values.hpp"
 #include "platform/anim/transitions.hpp"
 #include "platform/display/group.hpp"
 

@@ -1,11 +1,11 @@
 #include "game/top_bar/top_bar.hpp"
 
-#include "game/game_context.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/save_store.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/touch_pop.hpp"
 #include "game/effects/sparkles.hpp"
+#include "game/game_context.hpp"
 #include "game/overlay_screen.hpp"
 #include "game/script/game_script.hpp"
 #include "game/top_bar/rank_values.hpp"
@@ -174,9 +174,8 @@ std::shared_ptr<TopBar> createTopBar(GameContext& ctx) {
   makePressable(ctx, bar->backIcon, TopBar::kIconsY, true, [self] {
     if (const auto it = self.lock()) it->goBack();
   });
-  makePressable(ctx, bar->shopButton, TopBar::kIconsY, false, [&ctx] {
-    ctx.calls.hintShop->showCoinsAlert("menubar");
-  });
+  makePressable(ctx, bar->shopButton, TopBar::kIconsY, false,
+                [&ctx] { ctx.calls.hintShop->showCoinsAlert("menubar"); });
   makePressable(ctx, bar->cb, TopBar::kIconsY, false, [self] {
     if (const auto it = self.lock()) it->closeOverlays();
   });

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/game_state.hpp"
 #include "game/top_bar/rank_bar.hpp"
 #include "platform/anim/transitions.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
-
-#include "game/game_state.hpp"
 
 namespace glyphtale {
 

@@ -178,7 +178,8 @@ void DesktopAds::showInterstitial(const std::string& provider) {
   close->setTouchHandler([this, provider](TouchEvent& touch) {
     if (touch.phase != TouchPhase::Ended) return true;
     closeCard();
-    post({.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
+    post(
+        {.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
     return true;
   });
   post({.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
@@ -188,12 +189,18 @@ void DesktopAds::showVideo(const std::string& provider) {
   Provider& state = providers_[provider];
   if (state.interstitial == Fill::Failed) {
     state.interstitial = Fill::None;
-    post({.provider = provider, .type = AdsEventType::AdError, .isError = true, .response = "no fill"});
+    post({.provider = provider,
+          .type = AdsEventType::AdError,
+          .isError = true,
+          .response = "no fill"});
     return;
   }
   if (state.interstitial != Fill::Loaded) {
     if (state.interstitial == Fill::None) loadInterstitial(provider);
-    post({.provider = provider, .type = AdsEventType::AdStart, .isError = true, .response = "fetching"});
+    post({.provider = provider,
+          .type = AdsEventType::AdStart,
+          .isError = true,
+          .response = "fetching"});
     return;
   }
   state.interstitial = Fill::None;
