@@ -25,7 +25,7 @@ int runProgram(const test_support::TempFolder& temp, const std::string& locale) 
 }
 
 TEST(ProgramStart, AFirstStartOnAFrenchSystemKeepsTheChoiceBesideTheSaveBox) {
-  if (!builtInTextTables().contains("fr")) GTEST_SKIP() << "no French table yet";
+  ASSERT_TRUE(builtInTextTables().contains("fr")) << "no French table";
   test_support::TempFolder temp;
   ASSERT_EQ(runProgram(temp, "fr_FR.UTF-8"), 0);
   EXPECT_EQ(platform::readWholeFile(temp.path() / "docs" / "s.cfg"), "language=fr\n");

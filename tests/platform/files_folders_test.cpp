@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_io.hpp"
 #include "platform/files/files.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -154,6 +158,30 @@ TEST_F(FilesTest, FinishedFilesMoveIntoPlace) {
   EXPECT_FALSE(files.moveIntoPlace(download, "promo.png", BaseFolder::Documents, &error));
   EXPECT_EQ(error, std::errc::no_such_file_or_directory);
   EXPECT_EQ(files.read("promo.png", BaseFolder::Documents), "new picture");
+}
+
+TEST_F(FilesTest, TheTemporariesOfAKilledRunGoAtTheNextStart) {
+  const fs::path tmp = temp.path() / "tmp";
+  const std::vector<std::string> left = {".snd.Ab12Cd", ".s.cfg.x1Y2z3", ".p.png.QWERTY"};
+  const std::vector<std::string> kept = {"snd",          ".hidden",    "snd.corrupt.2",
+                                         ".snd.corrupt", ".snd.Ab12C", ".snd.Ab-2Cd"};
+  for (const auto& name : left) std::ofstream(docs() / name) << "half written";
+  for (const auto& name : kept) std::ofstream(docs() / name) << "a file of its own";
+  std::ofstream(tmp / ".bc.cfg.a1b2c3") << "half written";
+  fs::create_directory(docs() / ".folder.abcdef");
+  // One made as a rewrite makes it, left behind as by a kill before its rename.
+  const auto temporary = glyphtale::platform::createTemporaryBeside(docs() / "m.cfg");
+  ASSERT_TRUE(temporary.has_value());
+  ::close(temporary->fd);
+
+  const glyphtale::platform::Runtime runtime({.folders = {temp.path() / "res", docs(), tmp}});
+  std::vector<std::string> names = namesIn(docs());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back(".folder.abcdef");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(namesIn(tmp).empty());
 }
 
 }  // namespace
