@@ -11,6 +11,7 @@
 
 #include "platform/files/file_io.hpp"
 #include "platform/files/files.hpp"
+#include "platform/files/line_log.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "support/temp_folder.hpp"
 
@@ -19,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using glyphtale::platform::BaseFolder;
 using glyphtale::platform::Files;
+using glyphtale::platform::LineLog;
 using glyphtale::test_support::TempFolder;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -182,6 +184,48 @@ TEST_F(FilesTest, TheTemporariesOfAKilledRunGoAtTheNextStart) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
   EXPECT_TRUE(namesIn(tmp).empty());
+}
+
+std::string contentOf(const fs::path& path) {
+  return glyphtale::platform::readWholeFile(path).value_or("(none)");
+}
+
+std::vector<std::string> linesOf(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(FilesTest, ALineLogKeepsWholeLinesWithinItsBound) {
+  const fs::path log = docs() / "events.jsonl";
+  const LineLog lines(log, 100);
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(lines.append("line " + std::to_string(i) + std::string(20, '.')));
+  // The newest lines in the file, the ones before in the one old file kept, each whole.
+  EXPECT_LE(fs::file_size(log), 100u);
+  EXPECT_LE(fs::file_size(docs() / "events.jsonl.1"), 100u);
+  EXPECT_EQ(linesOf(log).back(), "line 19" + std::string(20, '.'));
+  EXPECT_EQ(linesOf(docs() / "events.jsonl.1").back(),
+            "line " + std::to_string(19 - linesOf(log).size()) + std::string(20, '.'));
+  EXPECT_EQ(namesIn(docs()).size(), 2u);
+}
+
+TEST_F(FilesTest, ALineLogNeverEndsInAHalfLine) {
+  const fs::path log = docs() / "events.jsonl";
+  const LineLog lines(log, 1 << 20);
+  // Half a line, as a killed run leaves it, goes before the next.
+  std::ofstream(log, std::ios::binary) << "first\nhal";
+  ASSERT_TRUE(lines.append("second"));
+  EXPECT_EQ(contentOf(log), "first\nsecond\n");
+  // A disk that fills up in the middle of a line takes nothing of it.
+  {
+    FileSizeLimit limit(fs::file_size(log) + 10);
+    EXPECT_FALSE(lines.append(std::string(100, 'x')));
+  }
+  EXPECT_EQ(contentOf(log), "first\nsecond\n");
+  EXPECT_TRUE(lines.append("third"));
+  EXPECT_EQ(contentOf(log), "first\nsecond\nthird\n");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/files/descriptor.hpp"
+
 namespace glyphtale::platform {
 
 namespace fs = std::filesystem;
@@ -23,27 +25,6 @@ bool fail(std::error_code* error, std::error_code code) {
   if (error != nullptr) *error = code;
   return false;
 }
-
-// Closes the descriptor on every path out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing can report a late write error, so callers that wrote check it.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 int openForReading(const fs::path& path) {
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
