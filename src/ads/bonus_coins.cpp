@@ -49,7 +49,10 @@ BonusCoins::~BonusCoins() {
 
 void BonusCoins::accept(const json& document) {
   if (const json* resets = platform::getArray(document, "resetBonusActions")) {
-    for (const std::string& name : stringItems(*resets)) context_.db->lock("bonus_" + name);
+    // Each name becomes a usage event: only well-formed names of a done flag, each once.
+    for (const std::string& name : actionNames(*resets)) {
+      if (dbid("bonus_" + name)) context_.db->lock("bonus_" + name);
+    }
   }
   if (platform::getBool(document, "dontUpdateIconInfo").value_or(false)) {
     bonusActionsAvailable_.reset();

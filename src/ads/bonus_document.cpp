@@ -1,6 +1,7 @@
 #include "ads/bonus_document.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "ads/remote_lookup.hpp"
@@ -10,11 +11,27 @@ namespace glyphtale {
 
 using nlohmann::json;
 
+std::vector<std::string> actionNames(const json& list) {
+  constexpr std::size_t kMaxNameLength = 32;
+  std::vector<std::string> names;
+  for (std::string& name : stringItems(list)) {
+    if (names.size() == kMaxActionNames) break;
+    const bool wellFormed = !name.empty() && name.size() <= kMaxNameLength &&
+                            std::all_of(name.begin(), name.end(), [](char c) {
+                              return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+                            });
+    if (wellFormed && std::find(names.begin(), names.end(), name) == names.end()) {
+      names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
 std::vector<std::string> bonusActionList(const json& document, std::string_view code,
                                          std::string_view language,
                                          const std::vector<std::string>& builtIn) {
   const json* list = firstArray(document, bonusActionsChain(code, language));
-  return list != nullptr ? stringItems(*list) : builtIn;
+  return list != nullptr ? actionNames(*list) : builtIn;
 }
 
 std::optional<int> bonusActionReward(const json& document, std::string_view action,

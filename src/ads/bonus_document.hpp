@@ -15,9 +15,15 @@ namespace glyphtale {
 
 inline constexpr int kMaxBonusReward = 50;
 inline constexpr int kMaxBadgeNumber = 99;
+// More names than this in one list of the document are left out.
+inline constexpr std::size_t kMaxActionNames = 64;
+
+// The action names of a list that may become flag names and usage events: texts of letters,
+// digits and "_", at most 32 long, each once, at most kMaxActionNames of them, in order.
+std::vector<std::string> actionNames(const nlohmann::json& list);
 
 // The actions offered, in order: the first list of the bonus-actions chain, else the built-in
-// list. Items that are not texts are left out.
+// list. Only the items that actionNames keeps are offered.
 std::vector<std::string> bonusActionList(const nlohmann::json& document, std::string_view code,
                                          std::string_view language,
                                          const std::vector<std::string>& builtIn);

@@ -35,6 +35,15 @@ std::optional<json> dateOf(const json& document) {
   return *found;
 }
 
+// The cached-list form compares dates as JSON values: equal only when both are missing or
+// both are the same value, whatever its type.
+std::optional<json> dateValue(const json& document) {
+  if (!document.is_object()) return std::nullopt;
+  const auto found = document.find("date");
+  if (found == document.end()) return std::nullopt;
+  return *found;
+}
+
 }  // namespace
 
 RemoteDocument::RemoteDocument(RemoteDocumentContext context, RemoteDocumentSettings settings,
@@ -124,7 +133,7 @@ void RemoteDocument::cachedListAnswer(const platform::WebResponse& answer) {
     return;
   }
   debugEvent("onlinefile");
-  const auto fresh = decodeObject(answer.response);
+  const auto fresh = decodeDocument(answer.response);
   if (!fresh || !isValid(*fresh)) {
     debugEvent("error_noCorrectNewFile");
     offline();
@@ -137,15 +146,13 @@ void RemoteDocument::cachedListAnswer(const platform::WebResponse& answer) {
     accept(answer.response, *fresh);
     return;
   }
-  // Only a valid document is ever cached: a cache that holds none was damaged, and must not
-  // keep a new document without a date out.
-  const auto cached = decodeObject(*cachedText);
-  if (!cached || !isValid(*cached)) {
+  const auto cached = decodeDocument(*cachedText);
+  if (!cached) {
     debugEvent("noOldbutNewFile");
     accept(answer.response, *fresh);
     return;
   }
-  if (dateOf(*cached) != dateOf(*fresh)) {
+  if (dateValue(*cached) != dateValue(*fresh)) {
     debugEvent("notSameValueInFiles");
     accept(answer.response, *fresh);
     return;
@@ -175,7 +182,7 @@ void RemoteDocument::installFromCache() {
   const auto text =
       context_.runtime->files().read(settings_.cacheFile, platform::BaseFolder::Documents);
   if (!text) return;
-  const auto document = decodeObject(*text);
+  const auto document = decodeDocument(*text);
   if (!document || !isValid(*document)) {
     debugEvent(settings_.arrayErrorEvent);
     if (hooks_.installInvalid) hooks_.installInvalid();
@@ -184,17 +191,15 @@ void RemoteDocument::installFromCache() {
   if (hooks_.install) hooks_.install(*document);
 }
 
-std::optional<json> RemoteDocument::decodeObject(std::string_view text) const {
+std::optional<json> RemoteDocument::decodeDocument(std::string_view text) const {
   std::optional<json> decoded;
   if (text.size() <= settings_.maxBytes) decoded = platform::decodeJson(text);
-  if (!decoded || !decoded->is_object()) {
-    debugEvent("jsonparserror");
-    return std::nullopt;
-  }
+  if (!decoded) debugEvent("jsonparserror");
   return decoded;
 }
 
 bool RemoteDocument::isValid(const json& document) const {
+  if (!document.is_object()) return false;
   const auto found = document.find(settings_.listKey);
   return found != document.end() && found->is_array();
 }

@@ -115,9 +115,8 @@ class RemoteDocument {
   void plainAnswer(const platform::WebResponse& answer);
   void offline();
   void accept(const std::string& body, const nlohmann::json& document);
-  // The cached-list decode: a JSON object no larger than the cap, or nothing (and
-  // "jsonparserror").
-  std::optional<nlohmann::json> decodeObject(std::string_view text) const;
+  // The cached-list decode: JSON no larger than the cap, or nothing (and "jsonparserror").
+  std::optional<nlohmann::json> decodeDocument(std::string_view text) const;
   bool isValid(const nlohmann::json& document) const;
   // The show-once and plain forms: "online", or "connectionerror" and false.
   bool answered(const platform::WebResponse& answer) const;

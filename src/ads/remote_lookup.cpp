@@ -77,6 +77,7 @@ std::vector<std::string> stringItems(const nlohmann::json& list) {
 }
 
 bool isWebLink(std::string_view link) {
+  if (link.size() > kMaxLinkLength) return false;
   const std::string scheme = platform::urlScheme(link);
   return scheme == "http" || scheme == "https";
 }

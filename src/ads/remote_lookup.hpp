@@ -32,7 +32,8 @@ std::optional<std::string> firstString(const nlohmann::json& object, const KeyCh
 // The texts of a list, in order; items of another type are left out.
 std::vector<std::string> stringItems(const nlohmann::json& list);
 
-// A link from outside that may be opened: http or https only.
+// A link from outside that may be opened: http or https only, and no longer than kMaxLinkLength.
+inline constexpr std::size_t kMaxLinkLength = 2048;
 bool isWebLink(std::string_view link);
 
 }  // namespace glyphtale

@@ -48,6 +48,11 @@ void loadSaveStore(App& app) {
         app.showPurchasePopup(type, amount);
       },
       app.runtime.wallSeconds());
+  // Told once a run, after the start-up has built the screen that the notice shows over.
+  app.db->setSaveFailureListener([&app] {
+    app.runtime.timers().after(
+        0.0, [&app] { app.statusToast->showStatus(app.lang.get("save_failed")); });
+  });
 }
 
 void loadBonusCoins(App& app) {

@@ -1,13 +1,23 @@
 #include "foundation/property_bag.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
+
+#include "platform/text/utf8.hpp"
 
 namespace glyphtale {
 namespace {
 
 bool fitsTheFormat(std::string_view text) {
   return text.find_first_of("=\n\r") == std::string_view::npos;
+}
+
+bool isText(std::string_view line) {
+  return platform::utf8::isValid(line) && std::none_of(line.begin(), line.end(), [](char c) {
+           const auto byte = static_cast<unsigned char>(c);
+           return byte < 0x20 || byte == 0x7f;
+         });
 }
 
 std::optional<PropertyValue> readBack(const PropertyValue& stored) {
@@ -109,10 +119,13 @@ void PropertyBag::GetFromFile() {
   std::string_view rest = *content;
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());
-    const std::string_view line = rest.substr(0, end);
+    std::string_view line = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
+    // A file edited elsewhere may end its lines in CR LF.
+    if (line.ends_with('\r')) line.remove_suffix(1);
     const std::size_t first = line.find('=');
-    if (first == std::string_view::npos) continue;
+    // What is not key=value text is dropped, so the next save leaves it out.
+    if (first == std::string_view::npos || !isText(line)) continue;
     const std::string_view value = line.substr(first + 1);
     entries_.insert_or_assign(std::string(line.substr(0, first)),
                               std::string(value.substr(0, value.find('='))));

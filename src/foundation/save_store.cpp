@@ -39,6 +39,10 @@ SaveStore::SaveStore(const platform::Files& files, const Options& options, const
       events_(&events),
       showPurchasePopup_(std::move(showPurchasePopup)),
       box_(openStoreBox(files, options)) {
+  box_.setSaveFailureListener([this] {
+    if (std::exchange(saveHasFailed_, true)) return;
+    if (saveFailureListener_) saveFailureListener_();
+  });
   if (options_->testDb) box_.clear();
   // The start values go in before automatic saving starts, so a first start writes the box once
   // with all of them rather than once for each.

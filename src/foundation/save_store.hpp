@@ -45,6 +45,19 @@ class SaveStore {
   }
   void clear() { box_.clear(); }
   void enableAutomaticSaving() { box_.enableAutomaticSaving(); }
+  // The changes made while the batch lives are saved as one write when it ends.
+  platform::Box::Batch batch() { return box_.batch(); }
+
+  // Told the first time in a run that progress could not be saved; saving is tried again at
+  // every change.
+  // A failure before the listener was set (the first save at opening) is told at once.
+  void setSaveFailureListener(std::function<void()> listener) {
+    saveFailureListener_ = std::move(listener);
+    if (saveHasFailed_ && saveFailureListener_) saveFailureListener_();
+  }
+  bool saveHasFailed() const { return saveHasFailed_; }
+  // Test seam: faults for the box's writes.
+  void setWriteFaults(platform::WriteFaults faults) { box_.setWriteFaults(std::move(faults)); }
 
   std::string hideNum(std::int64_t number);
   // 0 without a text, and 0 with the tamper warning (once per stored text) when it fails its
@@ -108,6 +121,8 @@ class SaveStore {
   int bombsAmount_ = 0;
   int revealAmount_ = 0;
   platform::ListenerList<void(HintCount, int)> countListeners_;
+  std::function<void()> saveFailureListener_;
+  bool saveHasFailed_ = false;
   // Stored texts already reported as tampered.
   std::set<std::string, std::less<>> reportedTampered_;
 };

@@ -127,7 +127,7 @@ TEST_F(AdPlateTest, ASlideThatStartsStopsTheOneRunning) {
 }
 
 TEST_F(AdPlateTest, TheLanguageHookRebuildsTheTextUntilThePlateIsGone) {
-  if (!app->lang.languages().contains("fr")) GTEST_SKIP() << "no French table";
+  ASSERT_TRUE(app->lang.languages().contains("fr")) << "no French table";
   const auto plate = placed(60);
   const auto oldBackground = plate->background();
   app->lang.set("fr");

@@ -7,6 +7,7 @@
 
 #include "ads/bonus_document.hpp"
 #include "ads/remote_fixture.hpp"
+#include "ads/remote_lookup.hpp"
 
 namespace glyphtale {
 namespace {
@@ -66,6 +67,36 @@ TEST_F(BonusCoinsTest, ANewDocumentResetsTheFlagsItNames) {
   EXPECT_FALSE(app->db->isUnlocked("bonus_rate"));
   EXPECT_FALSE(app->db->isUnlocked("bonus_twitter"));
   EXPECT_TRUE(app->db->isUnlocked("bonus_fblike"));
+}
+
+TEST_F(BonusCoinsTest, NamesFromTheDocumentReachUsageEventsOnlyCheckedAndCapped) {
+  // As much as fits under the size cap: a very long name and very many of them.
+  std::string many;
+  for (int i = 0; i < 5'000; ++i) many += ",\"nosuch" + std::to_string(i) + "\"";
+  const std::string odd = R"("rate","rate",")" + std::string(100'000, 'x') + R"(","a b","<i>","")";
+  acceptOnFirstStart(R"({"bonusActions":["rate","rate","a b")" + many +
+                         R"(],"resetBonusActions":[)" + odd + many + R"(,"sms"]})",
+                     {"rate", "sms"});
+  // Only the names of done flags are reset and reported, each once.
+  EXPECT_FALSE(app->db->isUnlocked("bonus_rate"));
+  EXPECT_TRUE(app->db->isUnlocked("bonus_sms"));  // past the cap
+  int locked = 0;
+  for (const std::string& event : sessionAnalytics->events) {
+    EXPECT_LE(event.size(), 64u) << event.substr(0, 80);
+    locked += event.starts_with("db_locked_") ? 1 : 0;
+  }
+  EXPECT_EQ(locked, 1);
+  const auto offered = bonusActionList(live(), "t71", "en", {});
+  EXPECT_EQ(offered.size(), kMaxActionNames);
+  EXPECT_EQ(offered.front(), "rate");
+  EXPECT_EQ(offered[1], "nosuch0");
+}
+
+TEST(BonusDocument, LinksLongerThanTheCapCountAsAbsent) {
+  const std::string fits = "https://example.com/" + std::string(kMaxLinkLength - 20, 'a');
+  const json document = {{"bonusActionsLinks_en", {{"fits", fits}, {"long", fits + "a"}}}};
+  EXPECT_EQ(bonusActionLink(document, "fits", "en"), fits);
+  EXPECT_EQ(bonusActionLink(document, "long", "en"), std::nullopt);
 }
 
 TEST_F(BonusCoinsTest, ADocumentWithWrongTypesEverywhereIsIgnoredOrReadAsAbsent) {

@@ -269,14 +269,78 @@ TEST_F(BonusFetch, ACacheThatCannotBeWrittenChangesNothing) {
   }
 }
 
-TEST_F(BonusFetch, ACachedDocumentWithoutItsListCountsAsNoCache) {
-  writeDocument("bc.cfg", R"({"bonusActionz":["rate"]})");
-  answer(R"({"bonusActions":["sms"],"tag":"new"})");
-  startApp();
-  runStartCheck();
-  EXPECT_EQ(takeEvents(),
-            (Events{"rechecking", "onlinefile", "noOldbutNewFile", "loadedCorrectly"}));
-  EXPECT_EQ(live().value("tag", ""), "new");
+TEST_F(BonusFetch, ACacheThatDecodesIsComparedByItsDateWhateverItHolds) {
+  struct Case {
+    std::string cache;
+    std::string answer;
+    Events events;
+    std::string live;  // the tag in force after the check; empty: nothing
+  };
+  const std::string accepted = "notSameValueInFiles";
+  const Case cases[] = {
+      // A cache without its list still has a date to compare; the same date installs it, and
+      // so nothing is in force.
+      {R"({"bonusActionz":["rate"]})",
+       R"({"bonusActions":["sms"],"tag":"new"})",
+       {"sameValues", "arrayerror_setUpBonusCoinsOnline"},
+       ""},
+      {R"({"date":"1","bonusActions":"rate"})",
+       R"({"date":"2","bonusActions":["sms"],"tag":"new"})",
+       {accepted, "loadedCorrectly"},
+       "new"},
+      {R"(["not","an","object"])",
+       R"({"date":"2","bonusActions":["sms"],"tag":"new"})",
+       {accepted, "loadedCorrectly"},
+       "new"},
+      // Dates are JSON values: any difference is new, the same value is not.
+      {R"({"date":{"v":1},"bonusActions":["rate"],"tag":"old"})",
+       R"({"date":{"v":2},"bonusActions":["sms"],"tag":"new"})",
+       {accepted, "loadedCorrectly"},
+       "new"},
+      {R"({"date":{"v":1},"bonusActions":["rate"],"tag":"old"})",
+       R"({"date":{"v":1},"bonusActions":["sms"],"tag":"new"})",
+       {"sameValues", "loadedCorrectly"},
+       "old"},
+      {R"({"date":[1,2],"bonusActions":["rate"],"tag":"old"})",
+       R"({"date":[1],"bonusActions":["sms"],"tag":"new"})",
+       {accepted, "loadedCorrectly"},
+       "new"},
+      {R"({"date":1,"bonusActions":["rate"],"tag":"old"})",
+       R"({"date":"1","bonusActions":["sms"],"tag":"new"})",
+       {accepted, "loadedCorrectly"},
+       "new"},
+      {R"({"date":null,"bonusActions":["rate"],"tag":"old"})",
+       R"({"bonusActions":["sms"],"tag":"new"})",
+       {accepted, "loadedCorrectly"},
+       "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cache + " then " + c.answer);
+    app.reset();
+    std::filesystem::remove_all(documents());
+    std::filesystem::create_directories(documents());
+    writeDocument("bc.cfg", c.cache);
+    answer(c.answer);
+    startApp();
+    runStartCheck();
+    Events expected{"rechecking", "onlinefile"};
+    expected.insert(expected.end(), c.events.begin(), c.events.end());
+    EXPECT_EQ(takeEvents(), expected);
+    EXPECT_EQ(live().value("tag", ""), c.live);
+  }
+}
+
+TEST_F(BonusFetch, OnlyTextThatDoesNotDecodeIsAParseError) {
+  for (const char* body : {R"(["bonusActions"])", "5", R"("bonusActions")", "null"}) {
+    SCOPED_TRACE(body);
+    app.reset();
+    std::filesystem::remove_all(documents());
+    answer(body);
+    startApp();
+    runStartCheck();
+    EXPECT_EQ(takeEvents(),
+              (Events{"rechecking", "onlinefile", "error_noCorrectNewFile", "offlinefile"}));
+  }
 }
 
 TEST_F(BonusFetch, ListsOfAnotherTypeAreNoDocument) {

@@ -25,7 +25,7 @@ int runProgram(const test_support::TempFolder& temp, const std::string& locale) 
 }
 
 TEST(ProgramStart, AFirstStartOnAFrenchSystemKeepsTheChoiceBesideTheSaveBox) {
-  if (!builtInTextTables().contains("fr")) GTEST_SKIP() << "no French table yet";
+  ASSERT_TRUE(builtInTextTables().contains("fr")) << "no French table";
   test_support::TempFolder temp;
   ASSERT_EQ(runProgram(temp, "fr_FR.UTF-8"), 0);
   EXPECT_EQ(platform::readWholeFile(temp.path() / "docs" / "s.cfg"), "language=fr\n");
@@ -33,6 +33,41 @@ TEST(ProgramStart, AFirstStartOnAFrenchSystemKeepsTheChoiceBesideTheSaveBox) {
   // The choice stays when the system's language changes.
   ASSERT_EQ(runProgram(temp, "de_DE.UTF-8"), 0);
   EXPECT_EQ(platform::readWholeFile(temp.path() / "docs" / "s.cfg"), "language=fr\n");
+}
+
+// The program, headless with a script that does nothing; what it says goes to `said`.
+int runQuietly(const test_support::TempFolder& temp, const std::string& arguments,
+               std::string* said) {
+  const auto script = temp.path() / "script.txt";
+  EXPECT_TRUE(platform::writeFileAtomically(script, "wait 100\nquit\n"));
+  const auto stderrFile = temp.path() / "stderr.txt";
+  const std::string command = "TMPDIR='" + temp.path().string() + "' " +
+                              std::string(GLYPHTALE_BINARY) + " --headless " + arguments +
+                              " --script '" + script.string() + "' 2>'" + stderrFile.string() + "'";
+  const int status = std::system(command.c_str());
+  *said = platform::readWholeFile(stderrFile).value_or("");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgramStart, ARunLeavesNoFolderOfItsOwnBehind) {
+  test_support::TempFolder temp;
+  std::string said;
+  ASSERT_EQ(runQuietly(temp, "", &said), 0) << said;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("glyphtale-run-")) << entry.path();
+  }
+}
+
+TEST(ProgramStart, ADocumentsFolderThatCannotBeMadeEndsTheRunSayingWhy) {
+  test_support::TempFolder temp;
+  ASSERT_TRUE(platform::writeFileAtomically(temp.path() / "file", "in the way"));
+  for (const char* folder : {"file", "file/documents"}) {
+    SCOPED_TRACE(folder);
+    std::string said;
+    const std::string path = (temp.path() / folder).string();
+    EXPECT_EQ(runQuietly(temp, "--documents '" + path + "'", &said), 1);
+    EXPECT_NE(said.find("cannot make the documents folder " + path), std::string::npos) << said;
+  }
 }
 
 }  // namespace

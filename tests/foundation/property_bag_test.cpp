@@ -70,6 +70,19 @@ TEST_F(PropertyBagTest, LinesOfTheFileAsTheyAreRead) {
   EXPECT_EQ(bag.getProperty("noequals"), std::nullopt);
 }
 
+TEST_F(PropertyBagTest, CrLineEndsReadAsNoneAndWhatIsNotTextIsDroppedAtTheNextSave) {
+  writeFile("sound=false\r\nlanguage=fr\r\nbin=\x01\x02\nbad=\xff\nnoequals\r\nlast=1\r");
+  {
+    PropertyBag bag = open();
+    EXPECT_EQ(bag.getProperty("sound"), PropertyValue(false));
+    EXPECT_EQ(bag.getProperty("language"), PropertyValue(std::string("fr")));
+    EXPECT_EQ(bag.getProperty("last"), PropertyValue(std::string("1")));
+    EXPECT_EQ(bag.getProperty("bin"), std::nullopt);
+    EXPECT_EQ(bag.getProperty("bad"), std::nullopt);
+  }
+  EXPECT_EQ(fileText(), "language=fr\nlast=1\nsound=false\n");
+}
+
 TEST_F(PropertyBagTest, AFreshInstallReadsNothingAndLeavesAnEmptyFile) {
   PropertyBag bag = open();
   ASSERT_FALSE(std::filesystem::exists(filePath()));

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.hpp"
 #include "foundation/hidden_number.hpp"
 #include "foundation/save_keys.hpp"
+#include "foundation/status_toast.hpp"
+#include "foundation/text_case.hpp"
+#include "platform/display/text.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 
@@ -169,7 +176,7 @@ TEST_F(SaveStoreTest, PositionsMoveUpUnlessForced) {
 }
 
 TEST_F(SaveStoreTest, PositionsAreKeptPerLanguageAndTheBonusPositionForAll) {
-  if (!app->lang.languages().contains("fr")) GTEST_SKIP() << "no French table yet";
+  ASSERT_TRUE(app->lang.languages().contains("fr")) << "no French table";
   db().updateScore("arcade", 20);
   db().updateBonusCompletedScore("arcade", 20);
   app->lang.set("fr");
@@ -235,6 +242,84 @@ TEST_F(SaveStoreTest, FlagsHoldTheirOwnTokenAndReportEveryChange) {
   EXPECT_EQ(sessionAnalytics->events,
             (std::vector<std::string>{"db_unlocked_ratemainmenu", "db_locked_ratemainmenu",
                                       "db_unlocked_no_such_flag"}));
+}
+
+// Every word shown under an object, in order of the words.
+std::multiset<std::string> wordsUnder(const platform::DisplayObject& object) {
+  std::multiset<std::string> out;
+  const std::function<void(const platform::DisplayObject&)> visit = [&](const auto& o) {
+    if (o.kind() == platform::DisplayKind::Text) {
+      std::istringstream words(static_cast<const platform::Text&>(o).text());
+      for (std::string word; words >> word;) out.insert(word);
+    }
+    if (o.kind() == platform::DisplayKind::Group) {
+      for (const auto& child : static_cast<const platform::Group&>(o).children()) visit(*child);
+    }
+  };
+  visit(object);
+  return out;
+}
+std::multiset<std::string> wordsOf(const std::string& text) {
+  std::multiset<std::string> out;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) out.insert(word);
+  return out;
+}
+
+TEST_F(SaveStoreTest, UnsavedProgressIsToldOnceARunInThePlayersLanguageAndRetried) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& documents)> block;
+    // A box file that is there but cannot be read: never written over.
+    bool unreadable;
+  };
+  const Case cases[] = {
+      {"a documents path that is a file",
+       [](const fs::path& d) {
+         fs::remove_all(d);
+         std::ofstream(d) << "in the way";
+       },
+       false},
+      {"a folder where the box should be",
+       [](const fs::path& d) { fs::create_directories(d / "snd"); }, true},
+      {"a symbolic-link loop", [](const fs::path& d) { fs::create_symlink("snd", d / "snd"); },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(documents());
+    fs::create_directories(documents());
+    c.block(documents());
+    start(BuildKind::Release);
+    app->lang.set("fr");
+    db().changeReveals(1);
+    app->runtime.step(0);
+    {
+      const auto toast = app->statusToast->status();
+      ASSERT_NE(toast, nullptr);
+      EXPECT_EQ(wordsUnder(*toast), wordsOf(makeUppercase(app->lang.get("save_failed"))));
+    }
+    // Once a run, however often it fails again.
+    for (int frame = 0; frame < 300; ++frame) app->runtime.step(1000.0 / 60.0);
+    ASSERT_EQ(app->statusToast->status(), nullptr);
+    db().changeReveals(1);
+    app->runtime.step(0);
+    EXPECT_EQ(app->statusToast->status(), nullptr);
+
+    // A documents folder that comes back is saved to at the next change; a file that could not
+    // be read is never written over.
+    if (!c.unreadable) {
+      fs::remove(documents());
+      fs::create_directories(documents());
+    }
+    db().changeReveals(1);
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(documents() / "snd")), !c.unreadable);
+    start(BuildKind::Release);
+    // Unreadable: the start values in memory, and the file as it was.
+    EXPECT_EQ(db().getReveals(), c.unreadable ? 3 : 6);
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(documents() / "snd")) && c.unreadable);
+  }
 }
 
 TEST(SaveKeys, EveryNameHasItsOwnKeyAndEveryFlagItsOwnToken) {

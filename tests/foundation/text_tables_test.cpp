@@ -41,12 +41,12 @@ TEST(TextTables, DecodeRefusesWhatIsNotAnObjectOfTexts) {
   EXPECT_EQ(table->at("b"), " ");
 }
 
-// A language whose table has not been written yet is skipped, not failed.
+// Every language the game speaks has its table.
 class TranslatedTable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(TranslatedTable, HoldsExactlyTheEnglishKeysInValidUtf8) {
   const auto found = tables().find(GetParam());
-  if (found == tables().end()) GTEST_SKIP() << "no table for " << GetParam() << " yet";
+  ASSERT_NE(found, tables().end()) << "no table for " << GetParam();
   const TextTable& table = found->second;
   for (const auto& [key, text] : english()) {
     EXPECT_TRUE(table.contains(key)) << GetParam() << " lacks " << key;

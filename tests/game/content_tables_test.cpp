@@ -12,8 +12,7 @@ class ShippedContent : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedContent, PassesEveryCheck) {
   const std::string language = GetParam();
-  // A language whose file is not written yet is reported by the start-up check, not here.
-  if (embeddedContentFile(language).empty()) GTEST_SKIP() << "no table for " << language << " yet";
+  ASSERT_FALSE(embeddedContentFile(language).empty()) << "no table for " << language;
   const LoadedContent loaded = loadContentCatalogue();
   std::vector<ContentProblem> problems;
   const PictureSet pictures = PictureSet::builtIn(&problems);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -185,6 +187,83 @@ TEST_F(PuzzleWin, LeavingBeforeTheOverlayKeepsTheProgressAndTheBonus) {
   awaitOverlay();
   EXPECT_EQ(gone->winGroup, nullptr);
   EXPECT_EQ(app->db->getScore("arcade"), 17);
+}
+
+TEST_F(PuzzleWin, PastTheLastStepTheStandardBonusIsGranted) {
+  // A position beyond the shipped content, on the first level position past the bonus table.
+  const int steps = static_cast<int>(app->options.levelBonuses.size());
+  const int position = 15 * (steps + 1);
+  for (int p = 315; p <= position; p += 15) app->gameState.levels["arcade"].push_back(p);
+  const HintBonus standard = app->options.levelBonusStandard;
+  ASSERT_GT(standard.reveals + standard.bombs + standard.coins, 0);
+  const int reveals = app->db->getReveals();
+  const int bombs = app->db->getBombs();
+  const int coins = app->db->getCoins();
+  QuestionGroupSettings beyond = puzzle(position);
+  beyond.categoryLength = position + 15;
+  openSettled(beyond);
+  solve();
+  EXPECT_EQ(app->db->getReveals(), reveals + standard.reveals);
+  EXPECT_EQ(app->db->getBombs(), bombs + standard.bombs);
+  EXPECT_EQ(app->db->getCoins(), coins + standard.coins);
+  awaitOverlay();
+  ASSERT_NE(screen->winGroup, nullptr);
+  EXPECT_EQ(wordsOf(*screen->winGroup->bonusLine)
+                .find(normalised(app->lang.get("win_bonus_headline"))),
+            0u);
+}
+
+// A kill before any write of the box leaves each win whole or not done: the positions, the level
+// bonus and the cleared clues go together.
+TEST_F(PuzzleWin, AKillBeforeAnySaveLeavesEveryWinWholeOrUndone) {
+  constexpr int kPuzzles = 16;
+  // Plays the game in a child that stops before its box's Nth rename; its exit code is the
+  // number of renames when it played to the end.
+  const auto playUntilRename = [this](int stopAt) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    startGame();
+    prepare();
+    app->db->unlock("clue_arcade");
+    app->db->unlock("extraclue_arcade");
+    int renames = 0;
+    app->db->setWriteFaults([&renames, stopAt](platform::WriteStep step) {
+      if (step == platform::WriteStep::Rename && ++renames == stopAt) _exit(200);
+      return std::error_code();
+    });
+    for (int position = 1; position <= kPuzzles; ++position) {
+      openSettled(puzzle(position));
+      solve();
+      run(100);
+      screen->removeSelf();
+    }
+    _exit(renames);
+  };
+  const auto exitCode = [](pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+
+  const int renames = exitCode(playUntilRename(1000));
+  ASSERT_GT(renames, 0);
+  ASSERT_LT(renames, 200);
+  for (int stopAt = 1; stopAt <= renames; ++stopAt) {
+    SCOPED_TRACE("stopped before rename " + std::to_string(stopAt));
+    std::filesystem::remove_all(documents());
+    ASSERT_EQ(exitCode(playUntilRename(stopAt)), 200);
+    startGame();
+    const int score = app->db->getScore("arcade");
+    EXPECT_EQ(app->db->getCompletedScore("arcade"), score);
+    EXPECT_EQ(app->db->getBonusCompletedScore("arcade"), score);
+    // The bonus of position 15 is one reveal.
+    EXPECT_EQ(app->db->getReveals(), 3 + (score > 15 ? 1 : 0)) << "at position " << score;
+    EXPECT_EQ(app->db->getBombs(), 3);
+    if (score > 1) {
+      EXPECT_FALSE(app->db->isUnlocked("clue_arcade"));
+      EXPECT_FALSE(app->db->isUnlocked("extraclue_arcade"));
+    }
+  }
 }
 
 TEST_F(PuzzleWin, AWinReportsItsEventsStoresThePositionAndClearsTheClues) {

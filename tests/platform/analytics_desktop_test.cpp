@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -95,6 +96,28 @@ TEST_F(DesktopAnalytics, SessionEventsAreKeptAsLinesAndPostedInBatches) {
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0]["name"], "game_wonWord");
   EXPECT_EQ(kept[0]["time"], 1'700'000'000.0);
+}
+
+TEST_F(DesktopAnalytics, TheLogsStayWithinTheirBound) {
+  DesktopAnalyticsSettings bounded = settings();
+  bounded.collectorUrl.clear();
+  bounded.maxLogBytes = 1000;
+  DesktopSessionAnalytics session(&client, clock, bounded);
+  DesktopGameAnalytics game(&client, clock, bounded, nullptr);
+  game.init(setup(""));
+  for (int i = 0; i < 200; ++i) {
+    session.logEvent("game_wonWord");
+    game.newDesignEvent("Question:Completed:en", i);
+  }
+  for (const std::string& file :
+       {std::string("session_events.jsonl"), std::string("game_events.jsonl")}) {
+    SCOPED_TRACE(file);
+    for (const std::string& name : {file, file + ".1"}) {
+      EXPECT_LE(std::filesystem::file_size(folder / name), 1000u);
+      EXPECT_FALSE(lines(name).empty());
+    }
+  }
+  EXPECT_EQ(lines("game_events.jsonl").back()["value"], 199);
 }
 
 TEST_F(DesktopAnalytics, GameEventsAreSignedWithTheSecretKey) {

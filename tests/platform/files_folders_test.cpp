@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_io.hpp"
 #include "platform/files/files.hpp"
+#include "platform/files/line_log.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -15,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using glyphtale::platform::BaseFolder;
 using glyphtale::platform::Files;
+using glyphtale::platform::LineLog;
 using glyphtale::test_support::TempFolder;
 
 std::vector<std::string> namesIn(const fs::path& folder) {
@@ -154,6 +160,72 @@ TEST_F(FilesTest, FinishedFilesMoveIntoPlace) {
   EXPECT_FALSE(files.moveIntoPlace(download, "promo.png", BaseFolder::Documents, &error));
   EXPECT_EQ(error, std::errc::no_such_file_or_directory);
   EXPECT_EQ(files.read("promo.png", BaseFolder::Documents), "new picture");
+}
+
+TEST_F(FilesTest, TheTemporariesOfAKilledRunGoAtTheNextStart) {
+  const fs::path tmp = temp.path() / "tmp";
+  const std::vector<std::string> left = {".snd.Ab12Cd", ".s.cfg.x1Y2z3", ".p.png.QWERTY"};
+  const std::vector<std::string> kept = {"snd",          ".hidden",    "snd.corrupt.2",
+                                         ".snd.corrupt", ".snd.Ab12C", ".snd.Ab-2Cd"};
+  for (const auto& name : left) std::ofstream(docs() / name) << "half written";
+  for (const auto& name : kept) std::ofstream(docs() / name) << "a file of its own";
+  std::ofstream(tmp / ".bc.cfg.a1b2c3") << "half written";
+  fs::create_directory(docs() / ".folder.abcdef");
+  // One made as a rewrite makes it, left behind as by a kill before its rename.
+  const auto temporary = glyphtale::platform::createTemporaryBeside(docs() / "m.cfg");
+  ASSERT_TRUE(temporary.has_value());
+  ::close(temporary->fd);
+
+  const glyphtale::platform::Runtime runtime({.folders = {temp.path() / "res", docs(), tmp}});
+  std::vector<std::string> names = namesIn(docs());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = kept;
+  expected.push_back(".folder.abcdef");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(namesIn(tmp).empty());
+}
+
+std::string contentOf(const fs::path& path) {
+  return glyphtale::platform::readWholeFile(path).value_or("(none)");
+}
+
+std::vector<std::string> linesOf(const fs::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(FilesTest, ALineLogKeepsWholeLinesWithinItsBound) {
+  const fs::path log = docs() / "events.jsonl";
+  const LineLog lines(log, 100);
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(lines.append("line " + std::to_string(i) + std::string(20, '.')));
+  // The newest lines in the file, the ones before in the one old file kept, each whole.
+  EXPECT_LE(fs::file_size(log), 100u);
+  EXPECT_LE(fs::file_size(docs() / "events.jsonl.1"), 100u);
+  EXPECT_EQ(linesOf(log).back(), "line 19" + std::string(20, '.'));
+  EXPECT_EQ(linesOf(docs() / "events.jsonl.1").back(),
+            "line " + std::to_string(19 - linesOf(log).size()) + std::string(20, '.'));
+  EXPECT_EQ(namesIn(docs()).size(), 2u);
+}
+
+TEST_F(FilesTest, ALineLogNeverEndsInAHalfLine) {
+  const fs::path log = docs() / "events.jsonl";
+  const LineLog lines(log, 1 << 20);
+  // Half a line, as a killed run leaves it, goes before the next.
+  std::ofstream(log, std::ios::binary) << "first\nhal";
+  ASSERT_TRUE(lines.append("second"));
+  EXPECT_EQ(contentOf(log), "first\nsecond\n");
+  // A disk that fills up in the middle of a line takes nothing of it.
+  {
+    FileSizeLimit limit(fs::file_size(log) + 10);
+    EXPECT_FALSE(lines.append(std::string(100, 'x')));
+  }
+  EXPECT_EQ(contentOf(log), "first\nsecond\n");
+  EXPECT_TRUE(lines.append("third"));
+  EXPECT_EQ(contentOf(log), "first\nsecond\nthird\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glyphtale::platform {
@@ -48,6 +49,31 @@ TEST(ProgramOptions, UsageListsThemAfterTheEnginesOwn) {
   EXPECT_EQ(usage().find("--tool"), std::string::npos);
   const std::string text = usage(kOwn);
   EXPECT_NE(text.find("\n  --tool NAME  runs a tool\n  --report     reports\n"), std::string::npos);
+}
+
+TEST(RunOptions, TheEpochStaysWithinTheDatesTheGameCanWrite) {
+  struct Case {
+    const char* epoch;
+    bool accepted;
+  };
+  for (const Case& c :
+       {Case{"0", true}, Case{"1700000000", true}, Case{"253402300799", true},
+        Case{"253402300800", false}, Case{"1e30", false}, Case{"-1", false}, Case{"nan", false}}) {
+    SCOPED_TRACE(c.epoch);
+    std::string error;
+    const std::vector<std::string_view> args{"--headless", "--epoch", c.epoch};
+    const auto options = parseCommandLine(args, &error);
+    EXPECT_EQ(options.has_value(), c.accepted) << error;
+    if (!c.accepted) {
+      EXPECT_EQ(error,
+                "--epoch needs seconds since 1970, up to 253402300799: " + std::string(c.epoch));
+    }
+  }
+}
+
+TEST(RunOptions, HelpSaysTheClockIsRealTimeWithoutAnEpoch) {
+  EXPECT_NE(usage().find("without it\n               the wall clock is real time"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@ using glyphtale::platform::BaseFolder;
 using glyphtale::platform::Box;
 using glyphtale::platform::BoxValue;
 using glyphtale::platform::Files;
+using glyphtale::platform::WriteStep;
 using glyphtale::test_support::TempFolder;
 using ::testing::HasSubstr;
 
@@ -113,48 +116,134 @@ TEST_F(BoxTest, NoBoxWithoutADocumentsFolder) {
   EXPECT_EQ(Box::open(noDocuments, "snd"), std::nullopt);
 }
 
-TEST_F(BoxTest, UndecodableFileIsSetAsideNotErased) {
-  const std::vector<std::string> damaged = {
-      "",
-      "{\"k\":\"v\"",
-      "[1,2]",
-      "{\"k\":true}",
-      "{\"k\":null}",
-      "{\"k\":[1]}",
-      "{\"k\":1e999}",
-      std::string("\0\0\0\0", 4),
+TEST_F(BoxTest, UndecodableFileIsSetAsideAndWhatStillReadsIsKept) {
+  struct Case {
+    std::string file;
+    std::map<std::string, BoxValue> kept;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"[1,2]", {}},
+      {"{\"k\":true}", {}},
+      {"{\"k\":1e999}", {}},
+      {std::string("\0\0\0\0", 4), {}},
+      // Cut short: everything before the cut.
+      {"{\"a\":\"1\",\"k\":\"v\"", {{"a", std::string("1")}, {"k", std::string("v")}}},
+      {"{\"a\":\"1\",\"b\":2,\"c", {{"a", std::string("1")}, {"b", 2.0}}},
+      // Partly foreign: the values we never write are dropped, the rest stays.
+      {"{\"a\":\"1\",\"k\":null,\"b\":2}", {{"a", std::string("1")}, {"b", 2.0}}},
+      {"{\"a\":\"1\",\"k\":[1,{\"x\":\"y\"}],\"n\":{\"x\":\"y\"},\"b\":\"2\"}",
+       {{"a", std::string("1")}, {"b", std::string("2")}}},
+      {"{\"a\":\"1\"} trailing", {{"a", std::string("1")}}},
   };
   fs::create_directories(docs());
-  for (std::size_t i = 0; i < damaged.size(); ++i) {
-    std::ofstream(docs() / "snd", std::ios::binary) << damaged[i];
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    std::ofstream(docs() / "snd", std::ios::binary) << c.file;
     ::testing::internal::CaptureStderr();
     Box box = openSaving();
     const std::string console = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(box.retrieve("k"), std::nullopt) << i;
-    EXPECT_THAT(console, HasSubstr("box snd: does not decode")) << i;
+    EXPECT_THAT(console, HasSubstr("box snd: does not decode"));
+    for (const char* key : {"a", "b", "k", "n", "x"}) {
+      const auto kept = c.kept.find(key);
+      EXPECT_EQ(box.retrieve(key),
+                kept == c.kept.end() ? std::nullopt : std::optional<BoxValue>(kept->second))
+          << key;
+    }
+    // The original is set aside as it was; what still read is saved in its place.
     const fs::path aside =
         i == 0 ? docs() / "snd.corrupt" : docs() / ("snd.corrupt." + std::to_string(i + 1));
-    EXPECT_EQ(contentOf(aside), damaged[i]) << i;
-    EXPECT_FALSE(fs::exists(docs() / "snd")) << i;
+    EXPECT_EQ(contentOf(aside), c.file);
+    EXPECT_EQ(fs::exists(docs() / "snd"), !c.kept.empty());
+    if (!c.kept.empty()) {
+      EXPECT_EQ(openBox().retrieve("a"), box.retrieve("a"));
+    }
+    fs::remove(docs() / "snd");
   }
   // Earlier damaged files are all still there.
   EXPECT_EQ(contentOf(docs() / "snd.corrupt"), "");
-  EXPECT_EQ(contentOf(docs() / "snd.corrupt.2"), "{\"k\":\"v\"");
-  Box box = openSaving();
-  box.store("k", 1.0);
-  EXPECT_EQ(openBox().retrieve("k"), BoxValue(1.0));
+  EXPECT_EQ(contentOf(docs() / "snd.corrupt.2"), "[1,2]");
 }
 
-TEST_F(BoxTest, UnreadableFileIsNeverOverwritten) {
-  // A folder in the place of the file cannot be read, even by root.
-  fs::create_directories(docs() / "snd");
-  ::testing::internal::CaptureStderr();
+TEST_F(BoxTest, UnreadableFileIsNeverOverwrittenAndEverySaveIsReported) {
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      // A folder in the place of the file cannot be read, even by root.
+      {"a folder", [&] { fs::create_directories(docs() / "snd"); }},
+      {"a symbolic-link loop", [&] { fs::create_symlink("snd", docs() / "snd"); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(docs());
+    fs::create_directories(docs());
+    make();
+    ::testing::internal::CaptureStderr();
+    Box box = openSaving();
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("box snd: cannot read"));
+    int failures = 0;
+    box.setSaveFailureListener([&failures] { ++failures; });
+    EXPECT_TRUE(box.store("k", 1.0));
+    EXPECT_TRUE(box.store("k", 2.0));
+    EXPECT_EQ(box.retrieve("k"), BoxValue(2.0));
+    EXPECT_FALSE(box.save());
+    EXPECT_EQ(failures, 3);
+    EXPECT_TRUE(fs::is_symlink(docs() / "snd") || fs::is_directory(docs() / "snd"));
+  }
+}
+
+TEST_F(BoxTest, ABatchIsOneWrite) {
   Box box = openSaving();
-  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("box snd: cannot read"));
-  EXPECT_TRUE(box.store("k", 1.0));
-  EXPECT_EQ(box.retrieve("k"), BoxValue(1.0));
-  EXPECT_FALSE(box.save());
-  EXPECT_TRUE(fs::is_directory(docs() / "snd"));
+  box.store("a", 1.0);
+  int renames = 0;
+  box.setWriteFaults([&renames](WriteStep step) {
+    renames += step == WriteStep::Rename ? 1 : 0;
+    return std::error_code();
+  });
+  {
+    const auto outer = box.batch();
+    box.store("a", 2.0);
+    {
+      const auto inner = box.batch();
+      box.store("b", 3.0);
+    }
+    box.remove("a");
+    box.store("c", 4.0);
+    EXPECT_EQ(renames, 0);
+    EXPECT_EQ(openBox().retrieve("a"), BoxValue(1.0));
+  }
+  EXPECT_EQ(renames, 1);
+  Box reopened = openBox();
+  EXPECT_EQ(reopened.retrieve("a"), std::nullopt);
+  EXPECT_EQ(reopened.retrieve("b"), BoxValue(3.0));
+  EXPECT_EQ(reopened.retrieve("c"), BoxValue(4.0));
+  { const auto nothing = box.batch(); }
+  EXPECT_EQ(renames, 1);
+}
+
+TEST_F(BoxTest, AWriteStepThatFailsKeepsTheOldFileWhole) {
+  for (const WriteStep failing : {WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    fs::remove_all(docs());
+    Box box = openSaving();
+    box.store("k", std::string("old"));
+    const std::string before = contentOf(docs() / "snd");
+    int failures = 0;
+    box.setSaveFailureListener([&failures] { ++failures; });
+    box.setWriteFaults([failing](WriteStep step) {
+      return step == failing ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    ::testing::internal::CaptureStderr();
+    box.store("k", std::string("new"));
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("box snd: could not save"));
+    EXPECT_FALSE(box.save());
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(contentOf(docs() / "snd"), before);
+    // No temporary is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(docs()), fs::directory_iterator()), 1);
+    box.setWriteFaults({});
+    EXPECT_TRUE(box.save());
+    EXPECT_EQ(openBox().retrieve("k"), BoxValue(std::string("new")));
+  }
 }
 
 TEST_F(BoxTest, FailedSaveKeepsTheOldFileAndRetries) {
@@ -175,6 +264,22 @@ TEST_F(BoxTest, FailedSaveKeepsTheOldFileAndRetries) {
   Box reopened = openBox();
   EXPECT_EQ(reopened.retrieve("k"), BoxValue(2.0));
   EXPECT_EQ(reopened.retrieve("other"), BoxValue(3.0));
+}
+
+TEST_F(BoxTest, ADocumentsPathThatIsAFileFailsEverySaveUntilItIsFixed) {
+  std::ofstream(docs()) << "in the way";
+  ::testing::internal::CaptureStderr();
+  Box box = openSaving();
+  int failures = 0;
+  box.setSaveFailureListener([&failures] { ++failures; });
+  box.store("k", 1.0);
+  box.store("k", 2.0);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(failures, 2);
+  fs::remove(docs());
+  box.store("other", 3.0);
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(openBox().retrieve("k"), BoxValue(2.0));
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ void QuestionGroup::won() {
   }
 
   // The bonus is granted together with the positions it depends on, so that leaving before the
-  // overlay opens cannot lose it.
+  // overlay opens cannot lose it, and all of the win is saved as one write, so that a kill
+  // leaves the state from before the win or after it.
+  const auto saveOnce = ctx.db->batch();
   ctx.db->updateScore(s.category, s.number + 1);
   ctx.db->updateCompletedScore(s.category, s.number + 1);
   ctx.db->updateBonusCompletedScore(s.category, s.number + 1);

@@ -34,7 +34,8 @@ std::string usage(std::span<const ProgramOption> programOptions) {
       "  --documents  the player's documents folder (headless default: a fresh one)\n"
       "  --device     the phone to pass for (default: tall)\n"
       "  --simulator  report the simulator environment instead of a device\n"
-      "  --epoch      headless: the wall clock at start, in seconds since 1970\n";
+      "  --epoch      headless: the wall clock at start, in seconds since 1970; without it\n"
+      "               the wall clock is real time\n";
   for (const ProgramOption& option : programOptions) {
     std::string head = "  " + std::string(option.flag);
     if (!option.value.empty()) head += " " + std::string(option.value);
@@ -80,9 +81,11 @@ std::optional<RunOptions> parseCommandLine(std::span<const std::string_view> arg
       if (a == "--epoch") {
         double seconds = 0;
         const auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), seconds);
+        // Up to the end of the year 9999, so that every date the game writes stays a date.
+        constexpr double kLastEpochSecond = 253'402'300'799.0;
         if (ec != std::errc() || ptr != v->data() + v->size() || !std::isfinite(seconds) ||
-            seconds < 0) {
-          return fail("--epoch needs seconds since 1970: " + std::string(*v));
+            seconds < 0 || seconds > kLastEpochSecond) {
+          return fail("--epoch needs seconds since 1970, up to 253402300799: " + std::string(*v));
         }
         o.epochSeconds = seconds;
       }

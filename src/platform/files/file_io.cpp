@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <vector>
+
+#include "platform/files/descriptor.hpp"
 
 namespace glyphtale::platform {
 
@@ -21,27 +25,6 @@ bool fail(std::error_code* error, std::error_code code) {
   if (error != nullptr) *error = code;
   return false;
 }
-
-// Closes the descriptor on every path out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing can report a late write error, so callers that wrote check it.
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 int openForReading(const fs::path& path) {
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -125,7 +108,8 @@ std::optional<TemporaryFile> createTemporaryBeside(const fs::path& target, std::
   return TemporaryFile{fd, fs::path(std::move(name))};
 }
 
-bool writeFileAtomically(const fs::path& target, std::string_view data, std::error_code* error) {
+bool writeFileAtomically(const fs::path& target, std::string_view data, std::error_code* error,
+                         const WriteFaults& faults) {
   if (!target.has_filename()) return fail(error, EISDIR);
   const fs::path folder = folderOf(target);
   std::error_code ec;
@@ -135,9 +119,14 @@ bool writeFileAtomically(const fs::path& target, std::string_view data, std::err
   const auto temporary = createTemporaryBeside(target, error);
   if (!temporary) return false;
   Descriptor fd(temporary->fd);
-  int reason = 0;
-  if (!writeAll(fd.get(), data) || fsyncRetrying(fd.get()) != 0) reason = errno;
+  // The seam's error stands for the system's at that step.
+  const auto injected = [&faults](WriteStep step) { return faults ? faults(step).value() : 0; };
+  int reason = injected(WriteStep::Write);
+  if (reason == 0 && !writeAll(fd.get(), data)) reason = errno;
+  if (reason == 0) reason = injected(WriteStep::Flush);
+  if (reason == 0 && fsyncRetrying(fd.get()) != 0) reason = errno;
   if (fd.close() != 0 && reason == 0) reason = errno;
+  if (reason == 0) reason = injected(WriteStep::Rename);
   if (reason == 0 && ::rename(temporary->path.c_str(), target.c_str()) != 0) reason = errno;
   if (reason != 0) {
     ::unlink(temporary->path.c_str());
@@ -145,6 +134,28 @@ bool writeFileAtomically(const fs::path& target, std::string_view data, std::err
   }
   syncFolder(folder);
   return true;
+}
+
+bool isTemporaryName(std::string_view name) {
+  constexpr std::size_t kSuffix = 7;  // ".XXXXXX"
+  if (name.size() < 2 + kSuffix || name.front() != '.') return false;
+  const std::string_view suffix = name.substr(name.size() - kSuffix);
+  return suffix.front() == '.' && std::all_of(suffix.begin() + 1, suffix.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
+int removeLeftTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ignored;
+    if (!it->is_regular_file(ignored) || !isTemporaryName(it->path().filename().string())) {
+      continue;
+    }
+    if (fs::remove(it->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 bool moveIntoPlace(const fs::path& from, const fs::path& target, std::error_code* error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,22 @@ struct TemporaryFile {
 std::optional<TemporaryFile> createTemporaryBeside(const std::filesystem::path& target,
                                                    std::error_code* error = nullptr);
 
+// The steps of an atomic write, in their order.
+enum class WriteStep { Write, Flush, Rename };
+// A test seam for the object under test: asked before each step, an error it gives fails that
+// step as the system would (a full disk, a flush that fails); it may also stop the program there.
+using WriteFaults = std::function<std::error_code(WriteStep step)>;
+
 // Replaces the file with `data` atomically: a temporary file beside it is written and synced,
 // then renamed over the target, and the folder is synced. A failure leaves the old file as it
 // was. Missing parent folders are created.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view data,
-                         std::error_code* error = nullptr);
+                         std::error_code* error = nullptr, const WriteFaults& faults = {});
+
+// True for the name of a temporary that createTemporaryBeside made (".<name>.XXXXXX").
+bool isTemporaryName(std::string_view fileName);
+// Removes the temporaries that a killed run left in the folder; how many it removed.
+int removeLeftTemporaries(const std::filesystem::path& folder);
 
 // Adds `data` at the end of the file, creating it (not its folder) when it does not exist. An
 // append is not atomic: for logs and reports, never for the player's data.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/files/file_io.hpp"
 #include "platform/files/file_names.hpp"
 
 namespace glyphtale::platform {
@@ -32,11 +33,13 @@ Runtime::Runtime(RuntimeOptions options)
             return files_.pathFor(name, folder);
           })),
       stage_(options.contentWidth, options.contentHeight) {
-  // The writable folders exist from the start, as they do on a device.
+  // The writable folders exist from the start, as they do on a device, without the temporaries
+  // of a run that was killed mid-write.
   for (BaseFolder folder : {BaseFolder::Documents, BaseFolder::Temporary}) {
     std::error_code ignored;
-    if (!files_.root(folder).empty())
-      std::filesystem::create_directories(files_.root(folder), ignored);
+    if (files_.root(folder).empty()) continue;
+    std::filesystem::create_directories(files_.root(folder), ignored);
+    removeLeftTemporaries(files_.root(folder));
   }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/services/analytics_collector.hpp"
 
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -11,7 +10,10 @@ namespace glyphtale::platform {
 
 AnalyticsCollector::AnalyticsCollector(WebClient* web, AnalyticsCollectorSettings settings,
                                        Envelope envelope)
-    : web_(web), settings_(std::move(settings)), envelope_(std::move(envelope)) {
+    : web_(web),
+      settings_(std::move(settings)),
+      log_(settings_.logFile, settings_.maxLogBytes),
+      envelope_(std::move(envelope)) {
   if (settings_.batchSize == 0) settings_.batchSize = 1;
 }
 
@@ -35,11 +37,9 @@ void AnalyticsCollector::flush() {
 
 void AnalyticsCollector::append(const nlohmann::json& event) const {
   if (settings_.logFile.empty()) return;
-  std::error_code error;
-  std::filesystem::create_directories(settings_.logFile.parent_path(), error);
-  std::ofstream out(settings_.logFile, std::ios::app | std::ios::binary);
-  out << encodeJson(event) << '\n';
-  if (!out) logLine("analytics: could not append to " + settings_.logFile.string());
+  if (!log_.append(encodeJson(event))) {
+    logLine("analytics: could not append to " + settings_.logFile.string());
+  }
 }
 
 void AnalyticsCollector::postBatch() {

@@ -8,13 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/line_log.hpp"
 #include "platform/net/web_client.hpp"
 
 namespace glyphtale::platform {
 
 struct AnalyticsCollectorSettings {
-  // Every event is appended to this file as one JSON line; empty: no file.
+  // Every event is appended to this file as one JSON line; empty: no file. Past `maxLogBytes`
+  // the file is kept as "<file>.1" and a new one starts, so the two never fill a small disk.
   std::filesystem::path logFile{};
+  std::size_t maxLogBytes = 256 * 1024;
   // Where batches are posted; empty: events stay on the device.
   std::string url{};
   std::size_t batchSize = 20;
@@ -50,6 +53,7 @@ class AnalyticsCollector {
 
   WebClient* web_;
   AnalyticsCollectorSettings settings_;
+  LineLog log_;
   Envelope envelope_;
   std::deque<nlohmann::json> queue_;
   RequestId inFlight_ = 0;

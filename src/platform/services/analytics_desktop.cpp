@@ -21,6 +21,7 @@ DesktopSessionAnalytics::DesktopSessionAnalytics(WebClient* web, const Clock& cl
     : clock_(clock),
       collector_(web,
                  {.logFile = settings.folder / "session_events.jsonl",
+                  .maxLogBytes = settings.maxLogBytes,
                   .url = joinUrl(settings.collectorUrl, "/session/events"),
                   .batchSize = settings.batchSize},
                  [this](const nlohmann::json& events) {
@@ -49,6 +50,7 @@ void DesktopGameAnalytics::init(const GameAnalyticsSetup& setup) {
       web_,
       AnalyticsCollectorSettings{
           .logFile = settings_.folder / "game_events.jsonl",
+          .maxLogBytes = settings_.maxLogBytes,
           .url = mayPost ? joinUrl(settings_.collectorUrl, "/game/" + setup.gameKey + "/events")
                          : std::string(),
           .batchSize = settings_.batchSize,

@@ -19,6 +19,8 @@ struct DesktopAnalyticsSettings {
   // The collector's base address; empty: nothing is posted.
   std::string collectorUrl{};
   std::size_t batchSize = 20;
+  // Each log file's bound (see AnalyticsCollectorSettings).
+  std::size_t maxLogBytes = 256 * 1024;
 };
 
 // Session analytics on the desktop: "session_events.jsonl", posted to <collector>/session/events

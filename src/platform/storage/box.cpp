@@ -23,20 +23,78 @@ bool isStorable(const BoxValue& value) {
   return std::isfinite(std::get<double>(value));
 }
 
-std::optional<BoxEntries> decodeEntries(std::string_view text) {
-  const auto document = decodeJson(text);
-  if (!document || !document->is_object()) return std::nullopt;
+// What a box file still holds: the text and number entries of its top-level object, read up to
+// the first fault. `whole` stays true only for a file that we could have written.
+class EntryReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
   BoxEntries entries;
-  for (const auto& [key, value] : document->items()) {
-    if (value.is_string()) {
-      entries.emplace(key, value.get<std::string>());
-    } else if (value.is_number() && std::isfinite(value.get<double>())) {
-      entries.emplace(key, value.get<double>());
-    } else {
-      return std::nullopt;  // never written by us: damaged or foreign
-    }
+  bool whole = true;
+
+  bool null() override { return other(); }
+  bool boolean(bool) override { return other(); }
+  bool number_integer(number_integer_t v) override { return number(static_cast<double>(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return number(static_cast<double>(v)); }
+  bool number_float(number_float_t v, const string_t&) override { return number(v); }
+  bool string(string_t& v) override {
+    if (depth_ != 1) return other();
+    entries.insert_or_assign(key_, v);
+    return true;
   }
-  return entries;
+  bool binary(binary_t&) override { return other(); }
+  bool start_object(std::size_t) override {
+    if (depth_ > 0) whole = false;  // nested values are skipped whole
+    ++depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) return other();  // only an object is a box
+    whole = false;
+    ++depth_;
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& k) override {
+    key_ = k;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    whole = false;
+    return false;
+  }
+
+ private:
+  bool number(double v) {
+    if (depth_ == 1 && std::isfinite(v)) {
+      entries.insert_or_assign(key_, v);
+      return true;
+    }
+    return other();
+  }
+  // A value we never write: skipped (the reading stops at the top level), and the file is no
+  // longer wholly ours.
+  bool other() {
+    whole = false;
+    return depth_ > 0;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+  std::string key_;
+};
+
+struct DecodedEntries {
+  BoxEntries entries;
+  bool whole = false;
+};
+
+DecodedEntries decodeEntries(std::string_view text) {
+  EntryReader reader;
+  const bool parsed = nlohmann::json::sax_parse(text, &reader);
+  return {std::move(reader.entries), parsed && reader.whole};
 }
 
 std::string encodeEntries(const BoxEntries& entries) {
@@ -70,18 +128,22 @@ void Box::load() {
   std::error_code error;
   const auto text = readWholeFile(path_, &error);
   if (!text) {
-    if (error == std::errc::no_such_file_or_directory) return;  // a new box
+    // No file, or a file where the documents folder should be: there is nothing here to keep,
+    // and saving is tried at every change.
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+      return;
+    }
     mayWrite_ = false;
     logLine("box " + name_ + ": cannot read " + path_.string() + " (" + error.message() +
             "); it is left alone and nothing will be saved");
     return;
   }
-  auto entries = decodeEntries(*text);
-  if (!entries) {
-    setAside("does not decode");
-    return;
-  }
-  entries_ = std::move(*entries);
+  auto decoded = decodeEntries(*text);
+  entries_ = std::move(decoded.entries);
+  if (decoded.whole) return;
+  setAside("does not decode");
+  // What still read is written back at the first save, in place of the file set aside.
+  unsaved_ = !entries_.empty();
 }
 
 void Box::setAside(std::string_view reason) {
@@ -100,7 +162,7 @@ void Box::setAside(std::string_view reason) {
     return;
   }
   logLine("box " + name_ + ": " + std::string(reason) + "; kept as " + aside.string() +
-          ", starting empty");
+          ", starting with the " + std::to_string(entries_.size()) + " entries that still read");
 }
 
 bool Box::store(std::string_view key, BoxValue value) {
@@ -147,11 +209,19 @@ void Box::enableAutomaticSaving() {
   if (unsaved_) save();
 }
 
+Box::Batch::~Batch() {
+  if (--box_->batchDepth_ == 0 && box_->automaticSaving_ && box_->unsaved_) box_->save();
+}
+
 bool Box::save() {
-  if (!mayWrite_) return false;
   std::error_code error;
-  if (!writeFileAtomically(path_, encodeEntries(entries_), &error)) {
+  if (!mayWrite_) {
+    if (saveFailed_) saveFailed_();
+    return false;
+  }
+  if (!writeFileAtomically(path_, encodeEntries(entries_), &error, writeFaults_)) {
     logLine("box " + name_ + ": could not save (" + error.message() + ")");
+    if (saveFailed_) saveFailed_();
     return false;
   }
   unsaved_ = false;
@@ -160,7 +230,7 @@ bool Box::save() {
 
 void Box::changed() {
   unsaved_ = true;
-  if (automaticSaving_) save();
+  if (automaticSaving_ && batchDepth_ == 0) save();
 }
 
 }  // namespace glyphtale::platform

@@ -1,5 +1,10 @@
 #include "platform/backend/headless/headless_run.hpp"
 
+#include <stdlib.h>
+
+#include <optional>
+#include <system_error>
+
 #include "platform/backend/headless/canvas_screenshot.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/photo_library.hpp"
@@ -36,15 +41,25 @@ int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
     logLine("SDL: " + error);
     return 1;
   }
-  RunFolder runFolder;
+  // Made only when the run needs one of its own, and removed on every way out.
+  std::optional<RunFolder> runFolder;
   FolderRoots folders = playerFolders(options);
   if (!options.documents) {
-    if (runFolder.path().empty()) {
+    runFolder.emplace();
+    if (runFolder->path().empty()) {
       logLine("cannot make a temporary documents folder");
       return 1;
     }
-    folders.documents = runFolder.path() / "documents";
-    folders.temporary = runFolder.path() / "temporary";
+    folders.documents = runFolder->path() / "documents";
+    folders.temporary = runFolder->path() / "temporary";
+  }
+  // Without a documents folder nothing the run does could be kept: say so rather than play on.
+  std::error_code made;
+  std::filesystem::create_directories(folders.documents, made);
+  if (!std::filesystem::is_directory(folders.documents)) {
+    logLine("cannot make the documents folder " + folders.documents.string() +
+            (made ? " (" + made.message() + ")" : std::string(" (a file is in its place)")));
+    return 1;
   }
   const auto fonts = std::make_shared<FontCatalog>(
       FontTable::load(folders.resource / FontTable::kFileName).resolver());

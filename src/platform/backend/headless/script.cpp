@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/text/utf8.hpp"
+
 namespace glyphtale::platform {
 
 namespace {
@@ -50,13 +52,26 @@ std::optional<double> number(std::string_view word) {
   return v;
 }
 
+// A script line as it may be shown: bytes that are not printable text become "?".
+std::string printable(std::string_view line) {
+  std::string text = utf8::sanitize(line);
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) c = '?';
+  }
+  return text;
+}
+
+// The longest wait and drag a script may ask for: an hour of game time.
+constexpr double kMaxScriptMs = 3'600'000.0;
+
 // Checks what a command's numbers mean; empty when they are fine.
 std::string checkNumbers(ScriptOp op, const std::vector<double>& n) {
   switch (op) {
     case ScriptOp::Wait:
-      return n[0] < 0 ? "a wait cannot be negative" : "";
+      return n[0] < 0 || n[0] > kMaxScriptMs ? "a wait lasts from 0 to 3600000 ms" : "";
     case ScriptOp::Drag:
-      return n[4] < 0 ? "a drag cannot take negative time" : "";
+      return n[4] < 0 || n[4] > kMaxScriptMs ? "a drag lasts from 0 to 3600000 ms" : "";
     case ScriptOp::Alert:
       return n[0] < 1 || n[0] != std::floor(n[0]) ? "alert buttons count from 1" : "";
     default:
@@ -81,7 +96,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
     ++lineNo;
     if (rest.empty() || rest.front() == '#') continue;
 
-    const std::string line(rest);
+    const std::string line = printable(rest);
     const std::string_view word = nextWord(rest);
     const auto it = shapes().find(word);
     if (it == shapes().end()) return fail("unknown command: " + line);

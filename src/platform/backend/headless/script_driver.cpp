@@ -1,6 +1,8 @@
 #include "platform/backend/headless/script_driver.hpp"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/backend/headless/tree_dump.hpp"
 #include "platform/display/group.hpp"
@@ -116,8 +118,16 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
     case ScriptOp::Screenshot:
       return screenshot_ && screenshot_(c.argument) ? "" : "cannot write " + c.argument;
     case ScriptOp::Dump: {
+      // Like a screenshot, a dump goes only into a folder that is there.
+      const std::filesystem::path file(c.argument);
+      std::error_code ec;
+      const auto folder =
+          file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
       const std::string json = dumpTree(*engine_.runtime().root()).dump(1) + "\n";
-      return writeFileAtomically(c.argument, json) ? "" : "cannot write " + c.argument;
+      if (!std::filesystem::is_directory(folder, ec) || !writeFileAtomically(file, json)) {
+        return "cannot write " + c.argument;
+      }
+      return {};
     }
     case ScriptOp::Quit:
       return {};
