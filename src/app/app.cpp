@@ -21,6 +21,10 @@
 #include "game/script/game_script.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_desktop.hpp"
+#include "platform/services/compose_desktop.hpp"
+#include "platform/services/social_desktop.hpp"
+#include "social/fb_helper.hpp"
+#include "social/share_helpers.hpp"
 
 namespace glyphtale {
 namespace {
@@ -50,6 +54,23 @@ std::shared_ptr<platform::SessionAnalytics> sessionAnalyticsFor(const AppConfig&
 std::shared_ptr<platform::AdsService> adsFor(const AppConfig& config, platform::Runtime& runtime) {
   if (config.ads) return config.ads;
   return std::make_shared<platform::DesktopAds>(runtime, config.desktopAds);
+}
+
+std::shared_ptr<platform::SocialService> socialFor(const AppConfig& config,
+                                                   platform::Runtime& runtime,
+                                                   platform::UrlOpener& urls) {
+  if (config.social) return config.social;
+  platform::DesktopSocialSettings settings = config.desktopSocial;
+  if (settings.host.empty()) settings.host = config.settings.socialNetworkHost;
+  return std::make_shared<platform::DesktopSocial>(runtime, urls, std::move(settings));
+}
+
+std::shared_ptr<platform::ComposeSheets> sheetsFor(const AppConfig& config,
+                                                   platform::Runtime& runtime,
+                                                   platform::UrlOpener& urls) {
+  if (config.sheets) return config.sheets;
+  return std::make_shared<platform::DesktopComposeSheets>(runtime, urls,
+                                                          config.settings.socialNetworkHost);
 }
 
 std::unique_ptr<platform::UrlOpener> ownUrlsFor(const AppConfig& config) {
@@ -95,6 +116,8 @@ App::App(AppConfig config)
       gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
       analytics(sessionAnalyticsFor(config_, runtime)),
       ads(adsFor(config_, runtime)),
+      social(socialFor(config_, runtime, urls)),
+      sheets(sheetsFor(config_, runtime, urls)),
       metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),

@@ -21,11 +21,15 @@
 #include "platform/native/alerts.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/analytics_services.hpp"
+#include "platform/services/compose_sheets.hpp"
+#include "platform/services/social_service.hpp"
 
 namespace glyphtale {
 
 class BonusCoins;
 class DevTools;
+class FbHelper;
+class ShareHelpers;
 class GameScript;
 class JsonFiles;
 class LanguageMenu;
@@ -77,6 +81,9 @@ class App {
   std::shared_ptr<platform::SessionAnalytics> analytics;
   // The platform's ads service.
   std::shared_ptr<platform::AdsService> ads;
+  // The platform's social network and compose sheets.
+  std::shared_ptr<platform::SocialService> social;
+  std::shared_ptr<platform::ComposeSheets> sheets;
   ScreenMetrics metrics;
   PropertyBag propertyBag;
   Texts lang;
@@ -102,6 +109,9 @@ class App {
   std::unique_ptr<LanguageMenu> language;
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
+  // `fbHelper` and the share helpers; shared, as their answers hold them weakly.
+  std::shared_ptr<FbHelper> fbHelper;
+  std::shared_ptr<ShareHelpers> shareHelpers;
   // Test builds only.
   std::unique_ptr<DevTools> devTools;
 

@@ -19,6 +19,9 @@
 #include "platform/services/ads_desktop.hpp"
 #include "platform/services/ads_service.hpp"
 #include "platform/services/analytics_services.hpp"
+#include "platform/services/compose_sheets.hpp"
+#include "platform/services/social_desktop.hpp"
+#include "platform/services/social_service.hpp"
 
 namespace glyphtale {
 
@@ -50,6 +53,12 @@ struct AppConfig {
   // Unset: the desktop house ads, which behave as `desktopAds` says.
   std::shared_ptr<platform::AdsService> ads{};
   platform::DesktopAdsSettings desktopAds{};
+  // Unset: the desktop client of the social host, with these settings (its host comes from
+  // `settings.socialNetworkHost`).
+  std::shared_ptr<platform::SocialService> social{};
+  platform::DesktopSocialSettings desktopSocial{};
+  // Unset: the desktop compose sheets.
+  std::shared_ptr<platform::ComposeSheets> sheets{};
   // What plays the App's own sounds; unset: a silent recorder on the run's clock.
   std::function<std::shared_ptr<platform::AudioDevice>(const platform::Clock&)> audioDevice{};
   // Changes the filled settings before any module reads them (tools and tests).

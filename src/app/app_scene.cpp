@@ -13,11 +13,15 @@ namespace {
 // Where the remote documents come from: the build's content server, or the one this variable
 // names (the development content server of tools/, say).
 constexpr std::string_view kContentHostVariable = "GLYPHTALE_CONTENT_HOST";
+// Where the social network is: the build's, or the social host of the development server.
+constexpr std::string_view kSocialHostVariable = "GLYPHTALE_SOCIAL_HOST";
 
 BuildSettings settingsOfThisRun() {
   BuildSettings settings;
   const auto host = systemEnvironment(kContentHostVariable);
   if (host && !host->empty()) settings.contentHost = *host;
+  const auto social = systemEnvironment(kSocialHostVariable);
+  if (social && !social->empty()) settings.socialNetworkHost = *social;
   return settings;
 }
 

@@ -14,6 +14,9 @@
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/script/game_script.hpp"
+#include "social/fb_helper.hpp"
+#include "social/share_helpers.hpp"
+#include "social/social_module.hpp"
 
 namespace glyphtale {
 namespace {
@@ -80,6 +83,34 @@ void loadDevTools(App& app) {
                       }});
 }
 
+void loadFbHelper(App& app) {
+  app.fbHelper = std::make_shared<FbHelper>(
+      FbHelperContext{.social = app.social.get(),
+                      .files = &app.runtime.files(),
+                      .options = &app.options,
+                      .lang = &app.lang,
+                      .events = app.events.get(),
+                      .statusToast = app.statusToast.get(),
+                      .db = app.db.get(),
+                      .makerWebAddress = app.config().settings.makerWebAddress});
+}
+
+void loadShareHelpers(App& app) {
+  app.shareHelpers = std::make_shared<ShareHelpers>(
+      ShareHelpersContext{.social = app.social.get(),
+                          .sheets = app.sheets.get(),
+                          .options = &app.options,
+                          .lang = &app.lang,
+                          .events = app.events.get(),
+                          .statusToast = app.statusToast.get(),
+                          .jsonFiles = app.jsonFiles.get(),
+                          .makerWebAddress = app.config().settings.makerWebAddress,
+                          .isAndroid = app.metrics.isAndroid});
+  app.calls.social = std::make_shared<SocialModule>(
+      app.fbHelper, app.shareHelpers,
+      [&app]() -> GameContext* { return app.game ? &app.gameContext() : nullptr; });
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -94,6 +125,8 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
     ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},
+    ModuleRow{.name = "fbHelper", .load = loadFbHelper},
+    ModuleRow{.name = "t_shareclass", .load = loadShareHelpers},
     ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},
 };
 

@@ -27,6 +27,10 @@ struct BuildSettings {
   std::string linkHost = "https://link.tovrane.example";
   std::string socialHost = "https://social.tovrane.example";
   std::string contentHost = "https://content.tovrane.example";
+  // The social network's host: its login page, graph service and dialogs.
+  std::string socialNetworkHost = "https://social-network.example";
+  // The maker's web address, the default link of social posts and shared messages.
+  std::string makerWebAddress = "https://www.tovrane.example";
   std::string bundlePrefix = "com.tovrane";
 
   PlatformIds android{

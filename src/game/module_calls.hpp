@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/display/display_object.hpp"
+#include "platform/files/base_folder.hpp"
 
 namespace glyphtale {
 
@@ -47,14 +50,60 @@ class RewardedVideo {
   virtual void showVungleAd(VideoOutcome /*outcome*/) {}
 };
 
-// The social network: whether the player is logged in, and the posts of a win.
+// What an operation of the social network reports: success with the operation's record (the
+// network's answer with the operation's own fields), or failure with the answer's text. The
+// score post alone marks its failure with `error` instead of `isError`.
+struct SocialResult {
+  bool success = false;
+  bool isError = false;
+  bool error = false;
+  std::string errorMessage{};
+  nlohmann::json record = nlohmann::json::object();
+};
+using SocialResultListener = std::function<void(const SocialResult&)>;
+
+// A message to the player's feed: through the compose panel (`showUI`), the feed dialog
+// (`showHardCodedDialog`) or directly. `picture` is an image file in the folder `source`.
+struct SocialMessage {
+  bool showUI = false;
+  bool showHardCodedDialog = false;
+  std::optional<std::string> message{};
+  std::optional<std::string> picture{};
+  std::optional<platform::BaseFolder> source{};
+  std::optional<std::string> caption{};
+  std::optional<std::string> linkURL{};
+  std::string id = "general";
+  SocialResultListener listener{};
+};
+
+// The social network and the share sheets: whether the player is logged in, the login, the
+// posts of a win and of the free-hint actions, the tweet and text-message sheets, and the two
+// social overlays.
 class SocialPosts {
  public:
   virtual ~SocialPosts() = default;
   virtual bool logged() const { return false; }
+  virtual void login(const std::string& /*id*/, SocialResultListener /*listener*/) {}
   virtual void postScore(int /*score*/) {}
   virtual void postStory(const std::string& /*action*/,
                          const std::map<std::string, std::string>& /*params*/) {}
+  virtual void postMessage(SocialMessage /*message*/) {}
+  // The invite dialog.
+  virtual void openFeedDialog(const std::string& /*message*/,
+                              const std::optional<std::string>& /*linkURL*/,
+                              const std::string& /*id*/, SocialResultListener /*listener*/) {}
+  // `onDone` runs when the sheet ends other than cancelled.
+  virtual void postToTwitter(const std::optional<std::string>& /*message*/,
+                             std::function<void()> /*onDone*/) {}
+  // False when no text-message sheet can be shown; `onDone` runs when it reports sent.
+  virtual bool postSMS(const std::optional<std::string>& /*message*/,
+                       std::function<void()> /*onDone*/) {
+    return false;
+  }
+  // The friends high-score list, once the scores arrive; the connect splash with an entrance
+  // of `entranceMs`.
+  virtual void getUsersFriendsList(const std::string& /*tag*/) {}
+  virtual void showFacebookStartMenu(double /*entranceMs*/) {}
 };
 
 // The installed modules; each slot holds the do-nothing default until its module loads.

@@ -21,7 +21,10 @@ namespace glyphtale::test_support {
 class AppFixture : public ::testing::Test {
  protected:
   // Remote documents go to a port where nobody listens unless a test says otherwise.
-  AppFixture() { settings.contentHost = "http://127.0.0.1:" + std::to_string(closedLocalPort()); }
+  AppFixture() {
+    settings.contentHost = "http://127.0.0.1:" + std::to_string(closedLocalPort());
+    settings.socialNetworkHost = settings.contentHost;
+  }
 
   App& start(BuildKind build = BuildKind::Release, DeviceProfile device = {}) {
     app.reset();
@@ -46,6 +49,9 @@ class AppFixture : public ::testing::Test {
         .sessionAnalytics = sessionAnalytics,
         .gameAnalytics = gameAnalytics,
         .ads = ads,
+        .social = social,
+        .desktopSocial = desktopSocial,
+        .sheets = sheets,
         .audioDevice =
             [this](const platform::Clock& clock) {
               sounds = std::make_shared<platform::RecordingAudioDevice>(clock);
@@ -72,6 +78,10 @@ class AppFixture : public ::testing::Test {
   BuildSettings settings;
   // Unset: the desktop house ads.
   std::shared_ptr<platform::AdsService> ads;
+  // Unset: the desktop social client with these settings, and the desktop compose sheets.
+  std::shared_ptr<platform::SocialService> social;
+  platform::DesktopSocialSettings desktopSocial;
+  std::shared_ptr<platform::ComposeSheets> sheets;
   std::map<std::string, std::string> environment;
   std::vector<std::string> console;
   std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;

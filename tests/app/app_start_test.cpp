@@ -22,7 +22,7 @@ TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
   EXPECT_EQ(app.loadedModules(),
             (std::vector<std::string_view>{"t_sound", "t_general", "t_language", "t_db",
-                                           "t_bonuscoins"}));
+                                           "t_bonuscoins", "fbHelper", "t_shareclass"}));
   EXPECT_EQ(app.options.dbName, "snd");
 }
 

@@ -39,9 +39,10 @@ TEST_F(DevToolsTest, OnlyATestBuildLoadsThem) {
   EXPECT_EQ(startGame(BuildKind::Release).devTools, nullptr);
   App& app = startGame(BuildKind::Test);
   ASSERT_NE(app.devTools, nullptr);
+  // In its place: after the share helpers, which come after the bonus actions.
   const auto& loaded = app.loadedModules();
   EXPECT_EQ(std::find(loaded.begin(), loaded.end(), "t_debug") - loaded.begin(),
-            std::find(loaded.begin(), loaded.end(), "t_bonuscoins") - loaded.begin() + 1);
+            std::find(loaded.begin(), loaded.end(), "t_shareclass") - loaded.begin() + 1);
 }
 
 TEST_F(DevToolsTest, LoadStartsAFreshReportAndChecksEveryLanguageHalfASecondLater) {

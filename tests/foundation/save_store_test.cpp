@@ -16,9 +16,9 @@
 #include "foundation/save_keys.hpp"
 #include "foundation/status_toast.hpp"
 #include "foundation/text_case.hpp"
-#include "platform/display/text.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/text.hpp"
 
 namespace glyphtale {
 namespace {

@@ -208,9 +208,9 @@ TEST_F(PuzzleWin, PastTheLastStepTheStandardBonusIsGranted) {
   EXPECT_EQ(app->db->getCoins(), coins + standard.coins);
   awaitOverlay();
   ASSERT_NE(screen->winGroup, nullptr);
-  EXPECT_EQ(wordsOf(*screen->winGroup->bonusLine)
-                .find(normalised(app->lang.get("win_bonus_headline"))),
-            0u);
+  EXPECT_EQ(
+      wordsOf(*screen->winGroup->bonusLine).find(normalised(app->lang.get("win_bonus_headline"))),
+      0u);
 }
 
 // A kill before any write of the box leaves each win whole or not done: the positions, the level

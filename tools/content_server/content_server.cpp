@@ -1,6 +1,7 @@
-// Serves the files of one folder on 127.0.0.1 for local runs of the game:
-//   content_server [--port N] [FOLDER]
-// Files are read at every request, so an edited document is served at once.
+// The development server of every outside service the game speaks to, on 127.0.0.1, one port:
+//   content_server [--port N] [--social FOLDER] [FOLDER]
+// The remote documents of FOLDER at the top (read at every request, so an edited document is
+// served at once), and the social host under /social with the sample player and friends.
 
 #include <httplib.h>
 
@@ -11,6 +12,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include "social_host.hpp"
 
 namespace {
 
@@ -28,7 +31,7 @@ bool isPlainFileName(std::string_view name) {
 }
 
 int usage() {
-  std::fputs("usage: content_server [--port N] [FOLDER]\n", stderr);
+  std::fputs("usage: content_server [--port N] [--social FOLDER] [FOLDER]\n", stderr);
   return 2;
 }
 
@@ -37,11 +40,14 @@ int usage() {
 int main(int argc, char** argv) {
   int port = kDefaultPort;
   std::filesystem::path folder = GLYPHTALE_SAMPLE_DOCUMENTS;
+  std::filesystem::path social = GLYPHTALE_SAMPLE_SOCIAL;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
       port = std::atoi(argv[++i]);
       if (port <= 0 || port > 65535) return usage();
+    } else if (arg == "--social" && i + 1 < argc) {
+      social = argv[++i];
     } else if (arg.starts_with("-")) {
       return usage();
     } else {
@@ -54,6 +60,7 @@ int main(int argc, char** argv) {
   }
 
   httplib::Server server;
+  glyphtale::devserver::addSocialHost(server, social);
   server.Get(
       R"(/([^/]*))", [&folder](const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.matches[1];
@@ -71,7 +78,8 @@ int main(int argc, char** argv) {
         std::printf("%d %s\n", response.status, request.path.c_str());
         std::fflush(stdout);
       });
-  std::printf("content_server: %s on http://127.0.0.1:%d\n", folder.c_str(), port);
+  std::printf("content_server: %s on http://127.0.0.1:%d, the social host at /social\n",
+              folder.c_str(), port);
   std::fflush(stdout);
   if (!server.listen("127.0.0.1", port)) {
     std::fprintf(stderr, "content_server: cannot listen on 127.0.0.1:%d\n", port);
