@@ -51,8 +51,14 @@ TEST_F(Changes, EveryEditOfWhatIsDrawnMarksTheFrame) {
       {"anchor", [](Changes& c) { c.rect_->setAnchor(0, 0); }},
       {"size", [](Changes& c) { c.image_->setWidth(30); }},
       {"scaled size", [](Changes& c) { c.circle_->setHeight(30); }},
-      {"fill", [](Changes& c) { c.rect_->setFillColor({1, 0, 0, 1}); }},
-      {"stroke colour", [](Changes& c) { c.rect_->setStrokeColor({0, 1, 0, 1}); }},
+      {"fill",
+       [](Changes& c) {
+         c.rect_->setFillColor({1, 0, 0, 1});
+       }},
+      {"stroke colour",
+       [](Changes& c) {
+         c.rect_->setStrokeColor({0, 1, 0, 1});
+       }},
       {"stroke width", [](Changes& c) { c.rect_->setStrokeWidth(2); }},
       {"corner", [](Changes& c) { c.rect_->setCornerRadius(1); }},
       {"radius", [](Changes& c) { c.circle_->setRadius(7); }},

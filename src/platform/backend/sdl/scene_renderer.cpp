@@ -91,8 +91,8 @@ bool SceneRenderer::offScreen(const Bounds& local, const Affine& m) const {
          out.yMin > outputHeight_;
 }
 
-void SceneRenderer::collect(const DisplayObject& object, const Affine& parent,
-                            double parentAlpha, const std::optional<SDL_Rect>& clip) {
+void SceneRenderer::collect(const DisplayObject& object, const Affine& parent, double parentAlpha,
+                            const std::optional<SDL_Rect>& clip) {
   if (!object.isVisible()) return;
   const double alpha = parentAlpha * object.alpha();
   if (alpha <= 0.0) return;
@@ -105,8 +105,8 @@ void SceneRenderer::collect(const DisplayObject& object, const Affine& parent,
     }
     // The clip is the output box of the group's clip box, inside any clip already set.
     const Bounds box = m.applyBox(*group.clip());
-    const SDL_Rect outer =
-        clip.value_or(SDL_Rect{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)});
+    const SDL_Rect outer = clip.value_or(
+        SDL_Rect{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)});
     const int x0 = std::max(outer.x, static_cast<int>(std::lround(box.xMin)));
     const int y0 = std::max(outer.y, static_cast<int>(std::lround(box.yMin)));
     const int x1 = std::min(outer.x + outer.w, static_cast<int>(std::lround(box.xMax)));
@@ -145,9 +145,9 @@ std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& pi
     return std::nullopt;
   }
   const Bounds box = leaf.object->localBox();
-  const Bounds out = leaf.m.applyBox(
-      Bounds::of(box.xMin, box.yMin + picture.opaqueTop * box.height(), box.xMax,
-                 box.yMin + picture.opaqueBottom * box.height()));
+  const Bounds out =
+      leaf.m.applyBox(Bounds::of(box.xMin, box.yMin + picture.opaqueTop * box.height(), box.xMax,
+                                 box.yMin + picture.opaqueBottom * box.height()));
   // Whole pixels well inside its edges, or up to the output's edge where it reaches past it.
   double x0 = out.xMin <= 0 ? 0.0 : std::ceil(out.xMin) + 1;
   double y0 = out.yMin <= 0 ? 0.0 : std::ceil(out.yMin) + 1;
@@ -169,10 +169,11 @@ void SceneRenderer::cullCovered() {
   for (auto leaf = leaves_.rbegin(); leaf != leaves_.rend(); ++leaf) {
     const bool isImage = leaf->object->kind() == DisplayKind::Image;
     const auto& image = static_cast<const Image&>(*leaf->object);
-    leaf->covered = leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const Bounds& c) {
-      return c.xMin <= leaf->reach.xMin && c.yMin <= leaf->reach.yMin &&
-             c.xMax >= leaf->reach.xMax && c.yMax >= leaf->reach.yMax;
-    });
+    leaf->covered =
+        leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const Bounds& c) {
+          return c.xMin <= leaf->reach.xMin && c.yMin <= leaf->reach.yMin &&
+                 c.xMax >= leaf->reach.xMax && c.yMax >= leaf->reach.yMax;
+        });
     if (!isImage) continue;
     if (leaf->covered) {
       images_.keep(image.file(), image.baseFolder());
