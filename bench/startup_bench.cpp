@@ -59,9 +59,9 @@ int appChild(const char* documents) {
   RunOptions options;
   options.documents = documents;
   WindowHooks hooks;
-  hooks.afterPresent = [](SDL_Window*) {
-    signalFirstFrame();
-    return false;
+  hooks.afterFrame = [](SDL_Window*, bool presented) {
+    if (presented) signalFirstFrame();
+    return !presented;
   };
   // As the program starts: the foundation and the game.
   const SceneFactory scene = [](Engine& engine) {

@@ -196,6 +196,40 @@ TEST_F(RenderTest, OpaquePicturesCoverAndTranslucentOnesStillBlend) {
   }
 }
 
+// What lies wholly under the opaque rows of a picture drawn later is left out, with the same
+// pixels; what shows through its translucent rows, or lies beside it, is drawn.
+TEST_F(RenderTest, WhatAnOpaquePictureHidesIsLeftOut) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 32, 64, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_NE(s, nullptr);
+  const SDL_Rect top{0, 0, 32, 32};
+  const SDL_Rect bottom{0, 32, 32, 32};
+  SDL_FillRect(s.get(), &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_FillRect(s.get(), &bottom, SDL_MapRGBA(s->format, 255, 0, 0, 128));
+  ASSERT_EQ(IMG_SavePNG(s.get(), (temp_.path() / "res" / "images/half.png").c_str()), 0);
+  fill({0, 0, 1, 1});
+  const auto square = [&](double x, double y) {
+    auto r = root_->insert(Rect::create(20, 20));
+    r->setPosition(x, y);
+    r->setFillColor({1, 1, 1, 1});
+  };
+  square(160, 100);  // under the opaque half
+  square(160, 400);  // under the translucent half
+  square(300, 100);  // beside the picture, in the strip it leaves free
+  auto picture = root_->insert(Image::create("images/half.png", BaseFolder::Resource, 300, 568));
+  picture->setPosition(150, 284);
+  render();
+  // The first square only: the blue back shows beside the picture.
+  EXPECT_EQ(canvas_->objectsCovered(), 1u);
+  expectNear(at(160, 100), kRed);
+  expectNear(at(160, 400), {255, 128, 128, 255}, 4);
+  expectNear(at(160, 500), {128, 0, 127, 255}, 4);
+  expectNear(at(300, 100), kWhite);
+  // Faded, it hides nothing.
+  picture->setAlpha(0.99);
+  render();
+  EXPECT_EQ(canvas_->objectsCovered(), 0u);
+}
+
 TEST_F(RenderTest, MissingPictureDrawsNothingAndSaysSoOnce) {
   root_->insert(Image::create("images/none.png", BaseFolder::Resource, 50, 50))
       ->setPosition(100, 100);

@@ -81,7 +81,7 @@ class WindowTest : public ::testing::Test {
   int run(std::vector<std::function<void(SDL_Window*)>> frames) {
     std::size_t frame = 0;
     WindowHooks hooks;
-    hooks.afterPresent = [&](SDL_Window* window) {
+    hooks.afterFrame = [&](SDL_Window* window, bool) {
       if (frame >= frames.size()) return false;
       frames[frame++](window);
       return true;

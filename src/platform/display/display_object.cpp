@@ -34,17 +34,32 @@ DisplayObject::DisplayObject(DisplayKind kind, bool hasAnchor)
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setAlpha(double alpha) {
-  alpha_ = std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0);
+  assign(alpha_, std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0));
 }
 
 void DisplayObject::setWidth(double w) {
   const double base = width();
-  if (base > 0.0 && std::isfinite(w)) xScale_ = w / base;
+  if (base > 0.0 && std::isfinite(w)) assign(xScale_, w / base);
 }
 
 void DisplayObject::setHeight(double h) {
   const double base = height();
-  if (base > 0.0 && std::isfinite(h)) yScale_ = h / base;
+  if (base > 0.0 && std::isfinite(h)) assign(yScale_, h / base);
+}
+
+void DisplayObject::markChanged() {
+  if (changed_) return;
+  changed_ = true;
+  for (auto p = parent(); p && !p->changed_; p = p->parent()) p->changed_ = true;
+}
+
+bool DisplayObject::takeChanges() const {
+  if (!changed_) return false;
+  changed_ = false;
+  if (kind_ == DisplayKind::Group) {
+    for (const auto& child : static_cast<const Group&>(*this).children()) child->takeChanges();
+  }
+  return true;
 }
 
 void DisplayObject::setAnchor(double ax, double ay) {
@@ -59,6 +74,7 @@ void DisplayObject::setAnchor(double ax, double ay) {
   const double dy = after.y - before.y;
   x_ += m.a * dx + m.c * dy;
   y_ += m.b * dx + m.d * dy;
+  markChanged();
 }
 
 Point DisplayObject::pivot() const {

@@ -37,27 +37,27 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   double x() const { return x_; }
   double y() const { return y_; }
-  void setX(double x) { x_ = x; }
-  void setY(double y) { y_ = y; }
+  void setX(double x) { assign(x_, x); }
+  void setY(double y) { assign(y_, y); }
   void setPosition(double x, double y) {
-    x_ = x;
-    y_ = y;
+    assign(x_, x);
+    assign(y_, y);
   }
   double alpha() const { return alpha_; }
   void setAlpha(double alpha);  // clamped to 0..1
   double xScale() const { return xScale_; }
   double yScale() const { return yScale_; }
-  void setXScale(double s) { xScale_ = s; }
-  void setYScale(double s) { yScale_ = s; }
+  void setXScale(double s) { assign(xScale_, s); }
+  void setYScale(double s) { assign(yScale_, s); }
   void setScale(double sx, double sy) {
-    xScale_ = sx;
-    yScale_ = sy;
+    assign(xScale_, sx);
+    assign(yScale_, sy);
   }
   // Degrees, clockwise on screen.
   double rotation() const { return rotation_; }
-  void setRotation(double degrees) { rotation_ = degrees; }
+  void setRotation(double degrees) { assign(rotation_, degrees); }
   bool isVisible() const { return isVisible_; }
-  void setVisible(bool v) { isVisible_ = v; }
+  void setVisible(bool v) { assign(isVisible_, v); }
   // A hidden or fully transparent object takes touches only when this is set.
   bool isHitTestable() const { return isHitTestable_; }
   void setHitTestable(bool v) { isHitTestable_ = v; }
@@ -79,11 +79,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   // The fill of a shape, the tint of an image, the colour of a text.
   const Color& fillColor() const { return fill_; }
-  void setFillColor(const Color& c) { fill_ = c; }
+  void setFillColor(const Color& c) { assign(fill_, c); }
   const Color& strokeColor() const { return stroke_; }
-  void setStrokeColor(const Color& c) { stroke_ = c; }
+  void setStrokeColor(const Color& c) { assign(stroke_, c); }
   double strokeWidth() const { return strokeWidth_; }
-  void setStrokeWidth(double w) { strokeWidth_ = w; }
+  void setStrokeWidth(double w) { assign(strokeWidth_, w); }
 
   std::shared_ptr<Group> parent() const { return parent_.lock(); }
   // Takes the object (and everything in it) out of the tree. Timers and transitions on it stop.
@@ -117,8 +117,25 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Unites into `out` the box of what this object covers, mapped by `toTarget` (local to target).
   virtual void addBoundsTo(const Affine& toTarget, Bounds& out) const;
 
+  // Whether anything this object or one under it shows changed since takeChanges() was last
+  // called on it or an ancestor: a frame that shows the same tree need not be drawn again.
+  // A new object counts as changed.
+  bool hasChanges() const { return changed_; }
+  // Returns hasChanges() and clears it here and in everything below.
+  bool takeChanges() const;
+
  protected:
   DisplayObject(DisplayKind kind, bool hasAnchor);
+
+  // Marks this object and its ancestors changed. Every setter of what is drawn calls it (through
+  // assign), so that an ancestor that is marked has all its marked descendants under it.
+  void markChanged();
+  template <class T>
+  void assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    markChanged();
+  }
 
  private:
   friend class Group;
@@ -138,6 +155,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool isHitTestable_ = false;
   bool removed_ = false;
   bool stageRoot_ = false;
+  // Bookkeeping for whoever draws the tree, so that a const tree can be drawn and taken.
+  mutable bool changed_ = true;
   Color fill_;
   Color stroke_{0.0, 0.0, 0.0, 1.0};
   double strokeWidth_ = 0.0;

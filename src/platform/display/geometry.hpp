@@ -21,6 +21,8 @@ struct Bounds {
   double yMax = 0.0;
   bool empty = true;
 
+  friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
+
   static constexpr Bounds of(double x0, double y0, double x1, double y1) {
     return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), false};
   }

@@ -22,8 +22,11 @@ bool Group::adopt(std::size_t index, std::shared_ptr<DisplayObject> child) {
   }
   child->parent_ = self;
   child->removed_ = false;
+  // Marked itself, so that it stays under a marked parent whatever it was before.
+  child->changed_ = true;
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  markChanged();
   return true;
 }
 
@@ -35,13 +38,16 @@ bool Group::remove(const DisplayObject& child) {
   children_.erase(it);
   keep->removed_ = true;
   keep->parent_.reset();
+  markChanged();
   return true;
 }
 
 void Group::toFront(const DisplayObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const auto& c) { return c.get() == &child; });
-  if (it != children_.end()) std::rotate(it, it + 1, children_.end());
+  if (it == children_.end() || it + 1 == children_.end()) return;
+  std::rotate(it, it + 1, children_.end());
+  markChanged();
 }
 
 std::optional<std::size_t> Group::indexOf(const DisplayObject& child) const {

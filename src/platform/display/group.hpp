@@ -40,7 +40,7 @@ class Group : public DisplayObject {
 
   // Clips what the group shows, and the touches its children take, to a box in its own
   // coordinates: the mask of a scroll view. Unset: nothing is clipped.
-  void setClip(std::optional<Bounds> box) { clip_ = box; }
+  void setClip(std::optional<Bounds> box) { assign(clip_, box); }
   const std::optional<Bounds>& clip() const { return clip_; }
 
   Bounds localBox() const override;

@@ -29,7 +29,7 @@ class RoundedRect : public Rect {
   }
 
   double cornerRadius() const { return cornerRadius_; }
-  void setCornerRadius(double r) { cornerRadius_ = r; }
+  void setCornerRadius(double r) { assign(cornerRadius_, r); }
 
  private:
   double cornerRadius_;
@@ -42,7 +42,7 @@ class Circle : public DisplayObject {
   static std::shared_ptr<Circle> create(double radius) { return std::make_shared<Circle>(radius); }
 
   double radius() const { return radius_; }
-  void setRadius(double r) { radius_ = r; }
+  void setRadius(double r) { assign(radius_, r); }
   Bounds localBox() const override { return Bounds::of(0.0, 0.0, 2 * radius_, 2 * radius_); }
   bool containsLocal(Point p) const override;
 

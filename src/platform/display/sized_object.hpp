@@ -10,8 +10,8 @@ class SizedObject : public DisplayObject {
  public:
   double width() const override { return width_; }
   double height() const override { return height_; }
-  void setWidth(double w) override { width_ = w; }
-  void setHeight(double h) override { height_ = h; }
+  void setWidth(double w) override { assign(width_, w); }
+  void setHeight(double h) override { assign(height_, h); }
   bool hasOwnSize() const override { return true; }
   Bounds localBox() const override { return Bounds::of(0.0, 0.0, width_, height_); }
 

@@ -12,26 +12,31 @@ Text::Text(std::shared_ptr<const TextMeasurer> measurer, TextOptions options)
 void Text::setText(std::string text) {
   options_.text = std::move(text);
   measuredValid_ = false;
+  markChanged();
 }
 
 void Text::setFont(std::string font) {
   options_.font = std::move(font);
   measuredValid_ = false;
+  markChanged();
 }
 
 void Text::setFontSize(double size) {
   options_.size = size;
   measuredValid_ = false;
+  markChanged();
 }
 
 void Text::setWrapWidth(double width) {
   options_.wrapWidth = width;
   measuredValid_ = false;
+  markChanged();
 }
 
 void Text::setLineHeight(double lineHeight) {
   options_.lineHeight = lineHeight;
   measuredValid_ = false;
+  markChanged();
 }
 
 const TextSize& Text::measured() const {

@@ -40,7 +40,7 @@ class Text : public DisplayObject {
   double wrapWidth() const { return options_.wrapWidth; }
   void setWrapWidth(double width);
   TextAlign align() const { return options_.align; }
-  void setAlign(TextAlign align) { options_.align = align; }
+  void setAlign(TextAlign align) { assign(options_.align, align); }
   double lineHeight() const { return options_.lineHeight; }
   void setLineHeight(double lineHeight);
 

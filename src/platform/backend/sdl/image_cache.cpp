@@ -2,8 +2,9 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 #include "platform/runtime/log.hpp"
 
@@ -27,23 +28,20 @@ FileStamp stampOf(const std::filesystem::path& path) {
   return s;
 }
 
-// Every pixel of an ARGB8888 surface at full alpha.
-bool allOpaque(const SDL_Surface& surface) {
-  for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-    for (int x = 0; x < surface.w; ++x) {
-      std::uint32_t pixel = 0;
-      std::memcpy(&pixel, row + 4 * x, 4);
-      if ((pixel >> 24) != 0xFF) return false;
-    }
-  }
-  return true;
+std::size_t pixelBytesOf(const SDL_Surface& s) {
+  return static_cast<std::size_t>(s.w) * static_cast<std::size_t>(s.h) * 4;
 }
 
-// Frames a sized copy may go undrawn before it is released.
+// Frames a picture or a sized copy may go unused before it is released.
 constexpr std::uint64_t kKeepFrames = 120;
 
 }  // namespace
+
+ImageCache::ImageCache(SDL_Renderer* renderer, const Files& files, Settings settings)
+    : renderer_(renderer),
+      files_(files),
+      settings_(settings),
+      decoder_(settings.decodeAhead ? std::make_unique<PictureDecoder>() : nullptr) {}
 
 ImageCache::Entry& ImageCache::entryFor(const std::string& file, BaseFolder folder) {
   auto& entries = entries_[static_cast<std::size_t>(folder)];
@@ -54,25 +52,33 @@ ImageCache::Entry& ImageCache::entryFor(const std::string& file, BaseFolder fold
     return it->second;
   }
   Entry& e = it->second;
+  if (e.ahead.valid()) upload(e, e.ahead.get(), file);
   if (folder != BaseFolder::Resource && e.checkedFrame != frame_) {
     e.checkedFrame = frame_;
     const auto path = files_.pathFor(file, folder);
     const FileStamp now = path ? stampOf(*path) : FileStamp{};
-    if (now.exists != (e.texture != nullptr) || now.written != e.written || now.bytes != e.bytes) {
+    if (now.exists != (e.texture != nullptr) || now.written != e.written ||
+        now.bytes != e.fileBytes) {
       load(e, file, folder);
     }
   }
   return e;
 }
 
+Picture ImageCache::pictureOf(const Entry& e, SDL_Texture* texture) {
+  return {texture, e.opaque, e.opaqueTop, e.opaqueBottom};
+}
+
 Picture ImageCache::get(const std::string& file, BaseFolder folder) {
-  const Entry& e = entryFor(file, folder);
-  return {e.texture.get(), e.opaque};
+  Entry& e = entryFor(file, folder);
+  e.usedFrame = frame_;
+  return pictureOf(e, e.texture.get());
 }
 
 Picture ImageCache::getSized(const std::string& file, BaseFolder folder, int width, int height) {
   Entry& e = entryFor(file, folder);
-  const Picture whole{e.texture.get(), e.opaque};
+  e.usedFrame = frame_;
+  const Picture whole = pictureOf(e, e.texture.get());
   if (!e.source || width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
       (width == e.source->w && height == e.source->h)) {
     return whole;
@@ -86,20 +92,85 @@ Picture ImageCache::getSized(const std::string& file, BaseFolder folder, int wid
     }
     sized.texture = makeTexture(scaled.get());
     if (!sized.texture) return whole;
+    const std::size_t bytes = pixelBytesOf(*scaled);
+    e.pixelBytes += bytes;
+    bytes_ += bytes;
   }
   sized.lastFrame = frame_;
-  return {sized.texture.get(), e.opaque};
+  return pictureOf(e, sized.texture.get());
+}
+
+void ImageCache::keep(const std::string& file, BaseFolder folder) {
+  auto& entries = entries_[static_cast<std::size_t>(folder)];
+  if (auto it = entries.find(file); it != entries.end()) {
+    it->second.usedFrame = frame_;
+    return;
+  }
+  if (!decoder_ || folder != BaseFolder::Resource) return;
+  const auto path = files_.pathFor(file, folder);
+  if (!path) return;
+  Entry& e = entries.emplace(file, Entry{}).first->second;
+  e.usedFrame = frame_;
+  e.ahead = decoder_->decodeLater(*path);
+}
+
+bool ImageCache::filesChanged() const {
+  for (const BaseFolder folder : {BaseFolder::Documents, BaseFolder::Temporary}) {
+    for (const auto& [file, e] : entries_[static_cast<std::size_t>(folder)]) {
+      if (e.checkedFrame + 1 != frame_) continue;
+      const auto path = files_.pathFor(file, folder);
+      const FileStamp now = path ? stampOf(*path) : FileStamp{};
+      if (now.exists != (e.texture != nullptr) || now.written != e.written ||
+          now.bytes != e.fileBytes) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void ImageCache::endFrame() {
   ++frame_;
-  if (frame_ % 60 != 0) return;
+  const bool over = bytes_ > settings_.boundBytes;
+  if (frame_ % 60 != 0 && !over) return;
+  std::vector<std::pair<std::uint64_t, Entry*>> unused;
   for (auto& entries : entries_) {
     for (auto& [name, e] : entries) {
-      std::erase_if(e.sized,
-                    [&](const auto& s) { return s.second.lastFrame + kKeepFrames < frame_; });
+      std::erase_if(e.sized, [&](const auto& s) {
+        if (s.second.lastFrame + kKeepFrames >= frame_) return false;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(s.second.texture.get(), nullptr, nullptr, &w, &h);
+        const auto bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        e.pixelBytes -= bytes;
+        bytes_ -= bytes;
+        return true;
+      });
+      if (e.usedFrame + 1 < frame_) unused.emplace_back(e.usedFrame, &e);
     }
   }
+  // Over the bound, what went unused longest goes first, down to the bound.
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [used, e] : unused) {
+    if (used + kKeepFrames < frame_ || bytes_ > settings_.boundBytes) release(*e);
+  }
+  for (auto& entries : entries_) {
+    std::erase_if(entries, [](const auto& e) {
+      return !e.second.texture && !e.second.ahead.valid() && e.second.usedFrame == 0;
+    });
+  }
+}
+
+void ImageCache::release(Entry& e) {
+  bytes_ -= e.pixelBytes;
+  e = Entry{};
+}
+
+std::size_t ImageCache::picturesHeld() const {
+  std::size_t n = 0;
+  for (const auto& entries : entries_) n += entries.size();
+  return n;
 }
 
 TexturePtr ImageCache::makeTexture(SDL_Surface* surface) {
@@ -113,32 +184,41 @@ TexturePtr ImageCache::makeTexture(SDL_Surface* surface) {
 
 void ImageCache::load(Entry& e, const std::string& file, BaseFolder folder) {
   e.checkedFrame = frame_;
+  const auto path = files_.pathFor(file, folder);
+  const FileStamp stamp = path ? stampOf(*path) : FileStamp{};
+  e.written = stamp.written;
+  e.fileBytes = stamp.bytes;
+  upload(e, path && stamp.exists ? decodePicture(*path) : DecodedPicture{}, file);
+}
+
+void ImageCache::upload(Entry& e, DecodedPicture decoded, const std::string& file) {
+  bytes_ -= e.pixelBytes;
+  e.pixelBytes = 0;
   e.texture.reset();
   e.source.reset();
   e.sized.clear();
   e.opaque = false;
-  const auto path = files_.pathFor(file, folder);
-  const FileStamp stamp = path ? stampOf(*path) : FileStamp{};
-  e.written = stamp.written;
-  e.bytes = stamp.bytes;
-  SurfacePtr surface(path && stamp.exists ? IMG_Load(path->c_str()) : nullptr);
-  // The software renderer copies a picture of its own pixel format without blending fastest.
-  if (surface && keepSizes_)
-    e.source.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (e.source) {
-    e.texture = makeTexture(e.source.get());
-    e.opaque = allOpaque(*e.source);
-  } else if (surface) {
-    e.texture = makeTexture(surface.get());
-  }
+  e.opaqueTop = e.opaqueBottom = 0.0;
+  if (decoded.surface) e.texture = makeTexture(decoded.surface.get());
   if (!e.texture) {
-    e.source.reset();
-    e.opaque = false;
     if (!e.reported) logLine("image: cannot load " + file);
     e.reported = true;
     return;
   }
   e.reported = false;
+  const SDL_Surface& s = *decoded.surface;
+  e.pixelBytes = pixelBytesOf(s);
+  // A row short of a band's edge inside the picture: smooth scaling blends the next row in.
+  const int first = decoded.opaqueFirst == 0 ? 0 : decoded.opaqueFirst + 1;
+  const int end = decoded.opaqueEnd == s.h ? s.h : decoded.opaqueEnd - 1;
+  e.opaqueTop = static_cast<double>(first) / s.h;
+  e.opaqueBottom = static_cast<double>(end) / s.h;
+  e.opaque = decoded.opaqueFirst == 0 && decoded.opaqueEnd == s.h;
+  if (settings_.keepSizes) {
+    e.source = std::move(decoded.surface);
+    e.pixelBytes *= 2;
+  }
+  bytes_ += e.pixelBytes;
 }
 
 std::optional<ImageSize> SdlImageProbe::probe(const std::string& file, BaseFolder folder) const {

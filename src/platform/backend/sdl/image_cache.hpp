@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/backend/sdl/picture_decoder.hpp"
 #include "platform/backend/sdl/sdl_handles.hpp"
 #include "platform/display/image_probe.hpp"
 #include "platform/files/files.hpp"
@@ -25,23 +28,44 @@ namespace glyphtale::platform {
 // also get a texture of exactly their size on screen, made once with a smooth filter, so that
 // drawing them is a plain copy. Pictures without a single translucent pixel are marked opaque
 // there, so that they can be copied without blending.
+//
+// With `decodeAhead`, resources that are asked for ahead of their drawing decode on a thread of
+// their own. A picture no object showed for a while is released, at once when the cache holds
+// more than its bound.
 struct Picture {
   SDL_Texture* texture = nullptr;  // null when the file does not load
   bool opaque = false;
+  // The rows of the picture (as a fraction of its height) in which it is opaque all across.
+  double opaqueTop = 0.0;
+  double opaqueBottom = 0.0;
 };
 
 class ImageCache {
  public:
-  ImageCache(SDL_Renderer* renderer, const Files& files, bool keepSizes = false)
-      : renderer_(renderer), files_(files), keepSizes_(keepSizes) {}
+  static constexpr std::size_t kDefaultBoundBytes = std::size_t{64} << 20;
+
+  struct Settings {
+    bool keepSizes = false;
+    bool decodeAhead = false;
+    std::size_t boundBytes = kDefaultBoundBytes;
+  };
+
+  ImageCache(SDL_Renderer* renderer, const Files& files, Settings settings);
 
   Picture get(const std::string& file, BaseFolder folder);
   // The picture at exactly width x height pixels (as loaded when not keeping sizes, or when it
   // has that size already).
   Picture getSized(const std::string& file, BaseFolder folder, int width, int height);
+  // Counts the picture as in use this frame without drawing it, and decodes it ahead.
+  void keep(const std::string& file, BaseFolder folder);
+  // Whether a picture drawn in the last frame was rewritten since.
+  bool filesChanged() const;
   void endFrame();
 
   std::size_t texturesCreated() const { return created_; }
+  // Pixel bytes held, in textures and decoded pictures.
+  std::size_t bytesHeld() const { return bytes_; }
+  std::size_t picturesHeld() const;
 
  private:
   struct Sized {
@@ -51,25 +75,35 @@ class ImageCache {
   struct Entry {
     TexturePtr texture;
     SurfacePtr source;  // kept only to make sized copies from
+    std::future<DecodedPicture> ahead;
     std::map<std::pair<int, int>, Sized> sized;
     std::filesystem::file_time_type written{};
-    std::uintmax_t bytes = 0;
+    std::uintmax_t fileBytes = 0;
+    std::size_t pixelBytes = 0;
     std::uint64_t checkedFrame = 0;
+    std::uint64_t usedFrame = 0;
     bool opaque = false;
+    double opaqueTop = 0.0;
+    double opaqueBottom = 0.0;
     bool reported = false;
   };
 
   Entry& entryFor(const std::string& file, BaseFolder folder);
   void load(Entry& entry, const std::string& file, BaseFolder folder);
+  void upload(Entry& entry, DecodedPicture decoded, const std::string& file);
+  void release(Entry& entry);
   TexturePtr makeTexture(SDL_Surface* surface);
+  static Picture pictureOf(const Entry& e, SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   const Files& files_;
-  bool keepSizes_;
+  Settings settings_;
+  std::unique_ptr<PictureDecoder> decoder_;
   // Indexed by BaseFolder.
   std::array<std::map<std::string, Entry, std::less<>>, 3> entries_;
   std::uint64_t frame_ = 1;
   std::size_t created_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 // The image probe of the SDL backends: a picture loads when SDL_image decodes it.

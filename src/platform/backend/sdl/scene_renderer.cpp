@@ -45,9 +45,9 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Files& files,
-                             std::shared_ptr<const FontCatalog> fonts)
+                             std::shared_ptr<const FontCatalog> fonts, bool decodeAhead)
     : renderer_(renderer),
-      images_(renderer, files, isSoftware(renderer)),
+      images_(renderer, files, {.keepSizes = isSoftware(renderer), .decodeAhead = decodeAhead}),
       texts_(renderer, std::move(fonts)) {}
 
 void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput,
@@ -59,11 +59,28 @@ void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentTo
   outputHeight_ = h;
   output_ = contentToOutput;
   outputScale_ = scaleOf(contentToOutput);
+  leaves_.clear();
+  collect(root, contentToOutput, 1.0, std::nullopt);
+  if (overlay != nullptr) collect(*overlay, contentToOutput, 1.0, std::nullopt);
+  cullCovered();
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  drawObject(root, contentToOutput, 1.0);
-  if (overlay != nullptr) drawObject(*overlay, contentToOutput, 1.0);
+  std::optional<SDL_Rect> clip;
+  drawn_ = 0;
+  for (const Leaf& leaf : leaves_) {
+    if (leaf.covered) continue;
+    if (leaf.clip.has_value() != clip.has_value() ||
+        (clip && !SDL_RectEquals(&*clip, &*leaf.clip))) {
+      clip = leaf.clip;
+      SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    }
+    drawLeaf(leaf);
+    ++drawn_;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   images_.endFrame();
   texts_.endFrame();
 }
@@ -74,49 +91,116 @@ bool SceneRenderer::offScreen(const Bounds& local, const Affine& m) const {
          out.yMin > outputHeight_;
 }
 
-void SceneRenderer::drawObject(const DisplayObject& object, const Affine& parent,
-                               double parentAlpha) {
+void SceneRenderer::collect(const DisplayObject& object, const Affine& parent, double parentAlpha,
+                            const std::optional<SDL_Rect>& clip) {
   if (!object.isVisible()) return;
   const double alpha = parentAlpha * object.alpha();
   if (alpha <= 0.0) return;
   const Affine m = parent * object.localTransform();
-  switch (object.kind()) {
+  if (object.kind() == DisplayKind::Group) {
+    const auto& group = static_cast<const Group&>(object);
+    if (!group.clip()) {
+      for (const auto& child : group.children()) collect(*child, m, alpha, clip);
+      return;
+    }
+    // The clip is the output box of the group's clip box, inside any clip already set.
+    const Bounds box = m.applyBox(*group.clip());
+    const SDL_Rect outer = clip.value_or(
+        SDL_Rect{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)});
+    const int x0 = std::max(outer.x, static_cast<int>(std::lround(box.xMin)));
+    const int y0 = std::max(outer.y, static_cast<int>(std::lround(box.yMin)));
+    const int x1 = std::min(outer.x + outer.w, static_cast<int>(std::lround(box.xMax)));
+    const int y1 = std::min(outer.y + outer.h, static_cast<int>(std::lround(box.yMax)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const std::optional<SDL_Rect> inner = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    for (const auto& child : group.children()) collect(*child, m, alpha, inner);
+    return;
+  }
+  // Generous about what a leaf may touch: soft edges, rounding, a text a little wider than its box.
+  Bounds local = object.localBox();
+  const double stroke = std::max(0.0, object.strokeWidth());
+  const double slack = object.kind() == DisplayKind::Text ? local.width() / 4 : 0.0;
+  local = Bounds::of(local.xMin - stroke - slack, local.yMin - stroke, local.xMax + stroke + slack,
+                     local.yMax + stroke);
+  const Bounds out = m.applyBox(local);
+  Bounds reach;
+  if (!out.isEmpty()) {
+    const double x0 = clip ? clip->x : 0.0;
+    const double y0 = clip ? clip->y : 0.0;
+    const double x1 = clip ? clip->x + clip->w : outputWidth_;
+    const double y1 = clip ? clip->y + clip->h : outputHeight_;
+    const double xMin = std::max(x0, out.xMin - 2);
+    const double yMin = std::max(y0, out.yMin - 2);
+    const double xMax = std::min(x1, out.xMax + 2);
+    const double yMax = std::min(y1, out.yMax + 2);
+    if (xMin < xMax && yMin < yMax) reach = Bounds::of(xMin, yMin, xMax, yMax);
+  }
+  leaves_.push_back({&object, m, alpha, clip, reach});
+}
+
+std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& picture) const {
+  const SDL_Color tint = colorOf(leaf.object->fillColor(), leaf.alpha);
+  if (picture.texture == nullptr || picture.opaqueBottom <= picture.opaqueTop ||
+      !axisAligned(leaf.m) || tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
+    return std::nullopt;
+  }
+  const Bounds box = leaf.object->localBox();
+  const Bounds out =
+      leaf.m.applyBox(Bounds::of(box.xMin, box.yMin + picture.opaqueTop * box.height(), box.xMax,
+                                 box.yMin + picture.opaqueBottom * box.height()));
+  // Whole pixels well inside its edges, or up to the output's edge where it reaches past it.
+  double x0 = out.xMin <= 0 ? 0.0 : std::ceil(out.xMin) + 1;
+  double y0 = out.yMin <= 0 ? 0.0 : std::ceil(out.yMin) + 1;
+  double x1 = out.xMax >= outputWidth_ ? outputWidth_ : std::floor(out.xMax) - 2;
+  double y1 = out.yMax >= outputHeight_ ? outputHeight_ : std::floor(out.yMax) - 2;
+  if (leaf.clip) {
+    x0 = std::max(x0, static_cast<double>(leaf.clip->x));
+    y0 = std::max(y0, static_cast<double>(leaf.clip->y));
+    x1 = std::min(x1, static_cast<double>(leaf.clip->x + leaf.clip->w));
+    y1 = std::min(y1, static_cast<double>(leaf.clip->y + leaf.clip->h));
+  }
+  // Small ones hide little and would only make every test longer.
+  if (x1 - x0 < outputWidth_ / 8 || y1 - y0 < outputHeight_ / 32) return std::nullopt;
+  return Bounds::of(x0, y0, x1, y1);
+}
+
+void SceneRenderer::cullCovered() {
+  std::vector<Bounds> covers;
+  for (auto leaf = leaves_.rbegin(); leaf != leaves_.rend(); ++leaf) {
+    const bool isImage = leaf->object->kind() == DisplayKind::Image;
+    const auto& image = static_cast<const Image&>(*leaf->object);
+    leaf->covered =
+        leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const Bounds& c) {
+          return c.xMin <= leaf->reach.xMin && c.yMin <= leaf->reach.yMin &&
+                 c.xMax >= leaf->reach.xMax && c.yMax >= leaf->reach.yMax;
+        });
+    if (!isImage) continue;
+    if (leaf->covered) {
+      images_.keep(image.file(), image.baseFolder());
+      continue;
+    }
+    if (const auto cover = coverOf(*leaf, images_.get(image.file(), image.baseFolder()))) {
+      covers.push_back(*cover);
+    }
+  }
+}
+
+void SceneRenderer::drawLeaf(const Leaf& leaf) {
+  switch (leaf.object->kind()) {
     case DisplayKind::Group:
-      drawGroup(static_cast<const Group&>(object), m, alpha);
       break;
     case DisplayKind::Rect:
     case DisplayKind::RoundedRect:
     case DisplayKind::Circle:
-      drawShape(object, m, alpha);
+      drawShape(*leaf.object, leaf.m, leaf.alpha);
       break;
     case DisplayKind::Image:
-      drawImage(static_cast<const Image&>(object), m, alpha);
+      drawImage(static_cast<const Image&>(*leaf.object), leaf.m, leaf.alpha);
       break;
     case DisplayKind::Text:
-      drawText(static_cast<const Text&>(object), m, alpha);
+      drawText(static_cast<const Text&>(*leaf.object), leaf.m, leaf.alpha);
       break;
   }
-}
-
-void SceneRenderer::drawGroup(const Group& group, const Affine& m, double alpha) {
-  if (!group.clip()) {
-    for (const auto& child : group.children()) drawObject(*child, m, alpha);
-    return;
-  }
-  // The clip is the output box of the group's clip box, inside any clip already set.
-  const Bounds box = m.applyBox(*group.clip());
-  SDL_Rect outer{0, 0, static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)};
-  const bool nested = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (nested) SDL_RenderGetClipRect(renderer_, &outer);
-  const int x0 = std::max(outer.x, static_cast<int>(std::lround(box.xMin)));
-  const int y0 = std::max(outer.y, static_cast<int>(std::lround(box.yMin)));
-  const int x1 = std::min(outer.x + outer.w, static_cast<int>(std::lround(box.xMax)));
-  const int y1 = std::min(outer.y + outer.h, static_cast<int>(std::lround(box.yMax)));
-  if (x1 <= x0 || y1 <= y0) return;
-  const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderSetClipRect(renderer_, &clip);
-  for (const auto& child : group.children()) drawObject(*child, m, alpha);
-  SDL_RenderSetClipRect(renderer_, nested ? &outer : nullptr);
 }
 
 void SceneRenderer::drawShape(const DisplayObject& object, const Affine& m, double alpha) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/sdl/font_catalog.hpp"
@@ -20,11 +21,12 @@ class Text;
 
 // Draws a display tree through one SDL renderer: a window's, or a software renderer on a
 // surface for headless screenshots, so both show the same pixels. Holds that renderer's
-// picture and text textures.
+// picture and text textures. What lies wholly under an opaque picture drawn later is not drawn
+// (nor its picture decoded then, but ahead with `decodeAhead`).
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, const Files& files,
-                std::shared_ptr<const FontCatalog> fonts);
+                std::shared_ptr<const FontCatalog> fonts, bool decodeAhead = false);
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -34,14 +36,36 @@ class SceneRenderer {
   void drawFrame(const DisplayObject& root, const Affine& contentToOutput,
                  const DisplayObject* overlay = nullptr);
 
+  // Whether a picture of the last frame was rewritten since (that frame is out of date).
+  bool picturesChanged() const { return images_.filesChanged(); }
+
   // Textures made since this renderer started (pictures and texts).
   std::size_t texturesCreated() const {
     return images_.texturesCreated() + texts_.texturesCreated();
   }
+  // Objects the last frame drew, and those it left out as covered.
+  std::size_t objectsDrawn() const { return drawn_; }
+  std::size_t objectsCovered() const { return leaves_.size() - drawn_; }
+  const ImageCache& images() const { return images_; }
 
  private:
-  void drawObject(const DisplayObject& object, const Affine& parent, double parentAlpha);
-  void drawGroup(const Group& group, const Affine& m, double alpha);
+  // Something the frame may draw, as the tree is walked: where it lands on the output.
+  struct Leaf {
+    const DisplayObject* object;
+    Affine m;
+    double alpha;
+    std::optional<SDL_Rect> clip;
+    Bounds reach;  // output pixels it may touch
+    bool covered = false;
+  };
+
+  void collect(const DisplayObject& object, const Affine& parent, double parentAlpha,
+               const std::optional<SDL_Rect>& clip);
+  // Marks each leaf that an opaque picture above it hides.
+  void cullCovered();
+  // The output box an opaque picture surely paints over, if the leaf is one.
+  std::optional<Bounds> coverOf(const Leaf& leaf, const Picture& picture) const;
+  void drawLeaf(const Leaf& leaf);
   void drawShape(const DisplayObject& object, const Affine& m, double alpha);
   void drawImage(const Image& image, const Affine& m, double alpha);
   void drawText(const Text& text, const Affine& m, double alpha);
@@ -54,6 +78,8 @@ class SceneRenderer {
   bool offScreen(const Bounds& local, const Affine& m) const;
 
   SDL_Renderer* renderer_;
+  std::vector<Leaf> leaves_;
+  std::size_t drawn_ = 0;
   ImageCache images_;
   TextCache texts_;
   Affine output_;

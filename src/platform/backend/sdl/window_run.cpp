@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/backend/headless/canvas_screenshot.hpp"
 #include "platform/backend/photo_library.hpp"
@@ -19,6 +20,17 @@ namespace glyphtale::platform {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
+
+// The display's refresh period where presents wait for it, 60 frames a second otherwise.
+double frameLength(SDL_Window* window, bool vsync) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (!vsync || display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 ||
+      mode.refresh_rate < 30) {
+    return kFrameMs;
+  }
+  return 1000.0 / mode.refresh_rate;
+}
 
 // SDL's audio subsystem for as long as it lives, when the machine has any audio output.
 class AudioSubsystem {
@@ -69,6 +81,8 @@ class WindowLoop {
   // hidden and shown again in one go (as at start) stays running.
   void settle();
   bool suspended() const { return suspended_; }
+  // Whether the window lost what it showed (uncovered, resized) since the last call.
+  bool takeExposed() { return std::exchange(exposed_, false); }
   // Runs the engine up to the present moment. After a suspension that step holds the whole
   // time away, after the resume event.
   void stepToNow();
@@ -82,6 +96,7 @@ class WindowLoop {
   AlertOverlay& overlay_;
   bool suspended_ = false;
   bool away_ = false;  // hidden, minimised or without focus
+  bool exposed_ = true;
   double lastStep_ = nowMs();
   bool mouseDown_ = false;
   std::map<SDL_FingerID, int> fingers_;
@@ -155,6 +170,10 @@ bool WindowLoop::handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_CLOSE:
           return false;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          exposed_ = true;
+          break;
         default:
           break;
       }
@@ -244,7 +263,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     return 1;
   }
 
-  SceneRenderer scene(renderer.get(), engine.files(), fonts);
+  const double frameMs = frameLength(window.get(), vsync);
+  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
   AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                        stage.contentHeight());
   WindowLoop loop(engine, window.get(), overlay);
@@ -255,6 +275,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   engine.step(0);
 
   bool running = true;
+  const DisplayObject* shownOverlay = nullptr;
   while (running) {
     SDL_Event e;
     // Frozen while away: no frames, only waiting for the window to come back.
@@ -267,16 +288,28 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     const double frameStart = nowMs();
     loop.stepToNow();
 
-    int ow = 0;
-    int oh = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
-    const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
-    scene.drawFrame(*engine.runtime().root(), stretch, overlay.sync());
-    SDL_RenderPresent(renderer.get());
-    if (hooks.afterPresent && !hooks.afterPresent(window.get())) running = false;
-    if (!vsync) {
-      const double spent = nowMs() - frameStart;
-      if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+    // Every part is asked, so that each forgets what this frame shows.
+    const DisplayObject* alert = overlay.sync();
+    bool changed = engine.runtime().root()->takeChanges();
+    changed = (alert != nullptr && alert->takeChanges()) || changed;
+    changed = loop.takeExposed() || changed;
+    changed = scene.picturesChanged() || alert != shownOverlay || changed;
+    shownOverlay = alert;
+    if (changed) {
+      int ow = 0;
+      int oh = 0;
+      SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
+      const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
+      scene.drawFrame(*engine.runtime().root(), stretch, alert);
+      SDL_RenderPresent(renderer.get());
+    }
+    if (hooks.afterFrame && !hooks.afterFrame(window.get(), changed)) running = false;
+    // Waits out the frame, taking the events that come meanwhile, so that a still screen sleeps
+    // and a display without vsync gets no more frames than one with it. A present that waited
+    // for the display left nothing to wait.
+    for (double left = frameStart + frameMs - nowMs(); running && left >= 1.0;
+         left = frameStart + frameMs - nowMs()) {
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(left)) != 0) running = loop.handle(e);
     }
   }
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationExit});

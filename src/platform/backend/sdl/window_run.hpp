@@ -11,13 +11,14 @@ namespace glyphtale::platform {
 
 // Test hooks of a window run; the command line sets none.
 struct WindowHooks {
-  // Called after each presented frame; returning false ends the run.
-  std::function<bool(SDL_Window*)> afterPresent{};
+  // Called after each frame, with whether it was drawn and presented (a frame that would show
+  // what the last one showed is not); returning false ends the run.
+  std::function<bool(SDL_Window*, bool presented)> afterFrame{};
 };
 
-// Runs the app in a resizable window with the content area stretched over it, at the display's
-// refresh rate (vsync; 60 frames a second without it), with real sound and links. Returns the
-// process exit code.
+// Runs the app in a resizable window with the content area stretched over it, 60 steps a second,
+// with real sound and links. A frame is drawn and presented only when it shows something new;
+// the loop waits for events between frames. Returns the process exit code.
 int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHooks hooks = {});
 
 }  // namespace glyphtale::platform
