@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/video_outcome.hpp"
 #include "platform/display/display_object.hpp"
 
 namespace glyphtale {
@@ -33,21 +34,22 @@ class HintShop {
   virtual void showCoinsAlert(const std::string& /*source*/) {}
 };
 
-// What a rewarded video reports, once: watched to the end, or failed.
-struct VideoOutcome {
-  std::function<void()> watched{};
-  std::function<void()> failed{};
-};
-
 class RewardedVideo {
  public:
   virtual ~RewardedVideo() = default;
   // Starts a video; it ends in one of the outcome's calls. Without a video module nothing
   // starts and nothing is reported.
   virtual void showVungleAd(VideoOutcome /*outcome*/) {}
+  // The same with the busy overlay and its cancel button, unless `silent`.
+  virtual void triggerVungle(VideoOutcome /*outcome*/, bool /*silent*/) {}
 };
 
-// The social network: whether the player is logged in, and the posts of a win.
+// How a post, a dialog or a share sheet ended: true once it was posted or sent. It may be told
+// more than once; a cancel, a failure or a sheet that cannot be shown is false.
+using ShareDone = std::function<void(bool success)>;
+
+// The social network: whether the player is logged in, the posts of a win, and the posts and
+// sheets of the free-hint actions. Without the module those fail at once.
 class SocialPosts {
  public:
   virtual ~SocialPosts() = default;
@@ -55,6 +57,24 @@ class SocialPosts {
   virtual void postScore(int /*score*/) {}
   virtual void postStory(const std::string& /*action*/,
                          const std::map<std::string, std::string>& /*params*/) {}
+  // A post to the player's feed without a dialog (logging in first when needed).
+  virtual void postMessage(const std::string& /*message*/, const std::string& /*link*/,
+                           const std::string& /*id*/, ShareDone done) {
+    if (done) done(false);
+  }
+  // The invite dialog.
+  virtual void openFeedDialog(const std::string& /*message*/, const std::string& /*link*/,
+                              const std::string& /*id*/, ShareDone done) {
+    if (done) done(false);
+  }
+  // The tweet sheet: true when it completes other than cancelled.
+  virtual void postToTwitter(const std::string& /*message*/, ShareDone done) {
+    if (done) done(false);
+  }
+  // The text-message sheet: true when the message was sent.
+  virtual void postSMS(const std::string& /*message*/, ShareDone done) {
+    if (done) done(false);
+  }
 };
 
 // The installed modules; each slot holds the do-nothing default until its module loads.

@@ -21,8 +21,8 @@ class AppStart : public AppFixture {};
 TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
   EXPECT_EQ(app.loadedModules(),
-            (std::vector<std::string_view>{"t_sound", "t_general", "t_language", "t_db",
-                                           "t_bonuscoins"}));
+            (std::vector<std::string_view>{"t_sound", "t_general", "t_language", "t_promo",
+                                           "t_vungle2", "t_db", "t_bonuscoins", "t_coinsalert"}));
   EXPECT_EQ(app.options.dbName, "snd");
 }
 
