@@ -51,6 +51,7 @@ class AppFixture : public ::testing::Test {
               sounds = std::make_shared<platform::RecordingAudioDevice>(clock);
               return sounds;
             },
+        .adjustOptions = adjustOptions,
     };
     app = std::make_unique<App>(std::move(config));
     return *app;
@@ -73,6 +74,8 @@ class AppFixture : public ::testing::Test {
   // Unset: the desktop house ads.
   std::shared_ptr<platform::AdsService> ads;
   std::map<std::string, std::string> environment;
+  // Changes the filled settings before the modules read them.
+  std::function<void(Options&)> adjustOptions;
   std::vector<std::string> console;
   std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;
   std::shared_ptr<platform::RecordingGameAnalytics> gameAnalytics;

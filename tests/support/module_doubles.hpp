@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/module_calls.hpp"
 
@@ -49,6 +50,30 @@ struct SocialCalls : SocialPosts {
                  const std::map<std::string, std::string>& params) override {
     if (story) story(action, params);
   }
+
+  // The posts and sheets asked for, each with what it was given and how to report its end.
+  struct Shared {
+    std::string what;
+    std::string message;
+    std::string link;
+    std::string id;
+    ShareDone done;
+  };
+  void postMessage(const std::string& message, const std::string& link, const std::string& id,
+                   ShareDone done) override {
+    shared.push_back({"postMessage", message, link, id, std::move(done)});
+  }
+  void openFeedDialog(const std::string& message, const std::string& link, const std::string& id,
+                      ShareDone done) override {
+    shared.push_back({"openFeedDialog", message, link, id, std::move(done)});
+  }
+  void postToTwitter(const std::string& message, ShareDone done) override {
+    shared.push_back({"postToTwitter", message, "", "", std::move(done)});
+  }
+  void postSMS(const std::string& message, ShareDone done) override {
+    shared.push_back({"postSMS", message, "", "", std::move(done)});
+  }
+  std::vector<Shared> shared{};
 };
 
 // Takes the video requests and keeps the outcome of the last one, for the test to report.
@@ -57,7 +82,14 @@ struct RecordedVideo : RewardedVideo {
     ++asked;
     last = std::move(outcome);
   }
+  void triggerVungle(VideoOutcome outcome, bool silent) override {
+    ++triggered;
+    lastSilent = silent;
+    last = std::move(outcome);
+  }
   int asked = 0;
+  int triggered = 0;
+  bool lastSilent = false;
   VideoOutcome last{};
 };
 
