@@ -24,6 +24,8 @@ using platform::Text;
 namespace {
 
 constexpr double kTextWidth = 260.0;
+// Where the list begins over a puzzle, whose top bar holds the rank bar too.
+constexpr double kBelowRankBar = 120.0;
 constexpr double kTextMaxHeight = 42.0;
 constexpr double kTextCentre = 21.0;
 constexpr double kSectionTop = 40.0;
@@ -99,7 +101,8 @@ void HintsMenu::build() {
   list = insert(platform::ScrollView::create(ctx_.runtime, {.width = m.sw, .height = height}));
   const auto& content = list->content();
   // Below the top bar at rest; a drag anywhere scrolls, however few rows there are.
-  const double top = TopBar::kHeight;
+  const double top =
+      ctx_.state.currentSlideType == SlideType::Quiz ? kBelowRankBar : TopBar::kHeight;
   auto faint = content->insert(platform::Rect::create(m.sw, kListHeights * m.sh));
   faint->setAnchor(0.5, 0.0);
   faint->setPosition(m.cx, 0.0);

@@ -1,5 +1,6 @@
 #include "game/menus/info_menu.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/effects.hpp"
@@ -24,6 +25,7 @@ constexpr double kPanelHeight = 492.0;
 constexpr double kPanelBelowMiddle = 24.0;
 constexpr double kHeadlineFromTop = 100.0;
 constexpr double kBodyMaxHeight = 380.0;
+constexpr double kPlateMargin = 24.0;
 constexpr double kFadeInMs = 200.0;
 constexpr int kTutorialTexts = 5;
 
@@ -85,9 +87,12 @@ void createInfoMenu(GameContext& ctx) {
                                                            .width = w - 60.0,
                                                            .lineHeight = 29.0}));
   if (text) {
-    scaleToBox(text, w, kBodyMaxHeight);
+    const double textTop = title->y() + title->contentBounds().height() / 2.0;
+    // Long texts stay on the plate.
+    const double room = top + kPanelHeight - kPlateMargin - textTop;
+    scaleToBox(text, w, std::min(kBodyMaxHeight, room));
     text->setAnchor(0.5, 0.0);
-    text->setPosition(m.cx, title->y() + title->contentBounds().height() / 2.0);
+    text->setPosition(m.cx, textTop);
   }
 
   // Over a puzzle the banner stays: the panel keeps clear of it.
