@@ -9,6 +9,7 @@
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/save_store.hpp"
+#include "foundation/share_texts.hpp"
 #include "foundation/sound.hpp"
 #include "foundation/text_layout.hpp"
 #include "game/script/game_script.hpp"
@@ -48,14 +49,6 @@ struct MenuType {
 constexpr MenuType kPhoneType{16.0, 24.0, 14.0, 21.0, 21.0};
 constexpr MenuType kAndroidType{24.0, 40.0, 24.0, 28.0, 24.0};
 
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 const nlohmann::json& documentOf(const GameContext& ctx) {
   static const nlohmann::json kEmpty = nlohmann::json::object();
   return ctx.bonusCoins ? ctx.bonusCoins->bonusCoinsOnline() : kEmpty;
@@ -81,9 +74,10 @@ HintsMenu::HintsMenu(GameContext& ctx, FreeHints& hints, std::string source)
 std::string HintsMenu::labelOf(const std::string& action) const {
   std::string label = bonusActionText(documentOf(ctx_), action, ctx_.lang.language())
                           .value_or(ctx_.lang.get("bonus_hint_headline_" + action));
-  if (action == "twitter") label = replaceAll(label, "XTITLEX", ctx_.lang.get("title"));
+  if (action == "twitter") label = replacePlaceholder(label, "XTITLEX", ctx_.lang.get("title"));
   if (action == "fbinvite") {
-    label = replaceAll(label, "XAMOUNTX", std::to_string(ctx_.options.friendsNeededToInvite));
+    label =
+        replacePlaceholder(label, "XAMOUNTX", std::to_string(ctx_.options.friendsNeededToInvite));
   }
   return label;
 }

@@ -7,6 +7,7 @@
 #include "foundation/effects.hpp"
 #include "foundation/fit_to_box.hpp"
 #include "foundation/pop_buttons.hpp"
+#include "foundation/share_texts.hpp"
 #include "foundation/text_case.hpp"
 #include "foundation/text_layout.hpp"
 #include "platform/anim/easing.hpp"
@@ -44,14 +45,6 @@ constexpr Answer kAnswers[] = {
     {"rateNotNow", "no", Color::bytes(200, 200, 200), Color::bytes(55, 55, 55), 0.4, 136.0},
     {"rateNever", "never", Color::bytes(180, 180, 180), Color::bytes(55, 55, 55), 0.3, 190.0},
 };
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -113,9 +106,9 @@ void RatingPrompt::open(int count) {
   headline->setY(-kHeadlineAbove);
 
   const auto rate = options.bonusActionsValues.find("rate");
-  const std::string text =
-      replaceAll(ui.lang->get("rateText"), "XBONUSAMOUNTX",
-                 std::to_string(rate == options.bonusActionsValues.end() ? 0 : rate->second));
+  const std::string text = replacePlaceholder(
+      ui.lang->get("rateText"), "XBONUSAMOUNTX",
+      std::to_string(rate == options.bonusActionsValues.end() ? 0 : rate->second));
   auto message = panel->insert(platform::Group::create());
   const auto wrapped = [&](Color color) {
     auto lines = message->insert(autoWrappedText(ui, {.text = text,
