@@ -6,6 +6,7 @@
 #include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
 #include "devtools/dev_tools.hpp"
+#include "ads/vungle_video.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/language_menu.hpp"
@@ -25,6 +26,8 @@
 #include "platform/services/social_desktop.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"
+#include "promotion/hints_menu.hpp"
+#include "promotion/rating_prompt.hpp"
 
 namespace glyphtale {
 namespace {
@@ -144,6 +147,7 @@ App::~App() {
 void App::releaseRuntime() {
   analyticsFlush_.cancel();
   bonusCheck_.cancel();
+  ratingCheck_.cancel();
   if (audioPoller_) runtime.removePoller(*audioPoller_);
   audioPoller_.reset();
 }
@@ -163,10 +167,17 @@ void App::runOptionsModule() {
   startUpCalls();
 }
 
-// A device starts the promo checks here once their modules exist; the simulator is silenced.
-// The bonus actions are checked on both, once the whole start-up has run.
+// A device starts the promo checks here once their modules exist, and asks for a rating a
+// moment later; the simulator is silenced. The bonus actions are checked on both, once the whole
+// start-up has run.
 void App::startUpCalls() {
-  if (config_.device.isSimulator()) audio.setVolume(0.0);
+  if (config_.device.isSimulator()) {
+    audio.setVolume(0.0);
+  } else {
+    ratingCheck_ = runtime.timers().after(kRatingCheckDelayMs, [this] {
+      calls.promotions->offerRating(kRatingCheckEvery);
+    });
+  }
   bonusCheck_ = runtime.timers().after(BonusCoins::kStartDelayMs, [this] {
     if (bonusCoins) bonusCoins->checkOnlineBonusCoins();
   });

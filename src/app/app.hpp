@@ -31,15 +31,18 @@ class DevTools;
 class FbHelper;
 class ShareHelpers;
 class GameScript;
+class GetMoreHints;
 class JsonFiles;
 class LanguageMenu;
 class Loader;
+class RatingPrompt;
 class RewardToast;
 class SaveStore;
 class Sound;
 class StatusToast;
 class TouchBlocker;
 class UsageEvents;
+class VungleVideo;
 
 // The composition root of one run of the game: it owns the runtime, the settings and one object
 // per module, and wires them together. Constructing it runs the start-up of the foundation in
@@ -57,6 +60,10 @@ class App {
   std::unique_ptr<platform::UrlOpener> ownUrls_;
 
  public:
+  // On a device the start-up asks for a rating after this long, on every n-th start.
+  static constexpr double kRatingCheckDelayMs = 400.0;
+  static constexpr int kRatingCheckEvery = 7;
+
   explicit App(AppConfig config = {});
   ~App();
   App(const App&) = delete;
@@ -107,8 +114,12 @@ class App {
   std::unique_ptr<Loader> loader;
   std::unique_ptr<StatusToast> statusToast;
   std::unique_ptr<LanguageMenu> language;
+  std::unique_ptr<RatingPrompt> rating;
+  std::unique_ptr<VungleVideo> vungle;
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
+  // The get-more-hints menu with the free-hint actions; installed as `calls.hintShop`.
+  std::shared_ptr<GetMoreHints> hintsMenu;
   // `fbHelper` and the share helpers; shared, as their answers hold them weakly.
   std::shared_ptr<FbHelper> fbHelper;
   std::shared_ptr<ShareHelpers> shareHelpers;
@@ -149,6 +160,7 @@ class App {
   std::optional<platform::PollerId> audioPoller_;
   platform::TimerHandle analyticsFlush_;
   platform::TimerHandle bonusCheck_;
+  platform::TimerHandle ratingCheck_;
 };
 
 // Loads every module of the load table into the app, in the table's order.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/bonus_coins.hpp"
+#include "ads/vungle_video.hpp"
 #include "app/app.hpp"
 #include "devtools/dev_tools.hpp"
 #include "foundation/json_files.hpp"
@@ -17,6 +18,8 @@
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"
 #include "social/social_module.hpp"
+#include "promotion/hints_menu.hpp"
+#include "promotion/rating_prompt.hpp"
 
 namespace glyphtale {
 namespace {
@@ -42,6 +45,54 @@ void loadGeneral(App& app) {
 
 void loadLanguageMenu(App& app) {
   app.language = std::make_unique<LanguageMenu>(app.ui, app.lang, *app.events);
+}
+
+// The promotions the game calls, as far as their modules exist.
+class PromotionCalls : public Promotions {
+ public:
+  explicit PromotionCalls(RatingPrompt& rating) : rating_(rating) {}
+  void offerRating(int every) override { rating_.offerRating(every); }
+
+ private:
+  RatingPrompt& rating_;
+};
+
+class VideoCalls : public RewardedVideo {
+ public:
+  explicit VideoCalls(VungleVideo& video) : video_(video) {}
+  void showVungleAd(VideoOutcome outcome) override { video_.showVungleAd(std::move(outcome)); }
+  void triggerVungle(VideoOutcome outcome, bool silent) override {
+    video_.triggerVungle(std::move(outcome), silent);
+  }
+
+ private:
+  VungleVideo& video_;
+};
+
+// `rateTheApp` of "t_rate" and `offerRating` of "t_promo" are one module here.
+void loadRating(App& app) {
+  app.rating = std::make_unique<RatingPrompt>(RatingContext{
+      .ui = &app.ui, .events = app.events.get(), .urls = &app.urls, .state = &app.gameState});
+  app.calls.promotions = std::make_shared<PromotionCalls>(*app.rating);
+}
+
+void loadVideo(App& app) {
+  app.vungle = std::make_unique<VungleVideo>(
+      VungleVideoContext{.ui = &app.ui,
+                         .ads = app.ads.get(),
+                         .loader = app.loader.get(),
+                         .statusToast = app.statusToast.get(),
+                         .admob = [&app] { return app.banner.admob.get(); }});
+  app.calls.video = std::make_shared<VideoCalls>(*app.vungle);
+}
+
+void loadHintsMenu(App& app) {
+  app.hintsMenu = std::make_shared<GetMoreHints>(
+      [&app]() -> GameContext& { return app.gameContext(); }, *app.rating,
+      [&app](std::string_view type, std::optional<int> amount) {
+        app.showPurchasePopup(type, amount);
+      });
+  app.calls.hintShop = app.hintsMenu;
 }
 
 void loadSaveStore(App& app) {
@@ -123,8 +174,11 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_sound", .load = loadSound},
     ModuleRow{.name = "t_general", .load = loadGeneral},
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
+    ModuleRow{.name = "t_promo", .load = loadRating},
+    ModuleRow{.name = "t_vungle2", .load = loadVideo},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
     ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},
+    ModuleRow{.name = "t_coinsalert", .load = loadHintsMenu},
     ModuleRow{.name = "fbHelper", .load = loadFbHelper},
     ModuleRow{.name = "t_shareclass", .load = loadShareHelpers},
     ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},

@@ -61,6 +61,11 @@ std::string fill(std::string text, const std::array<Placeholder, N>& placeholder
 
 }  // namespace
 
+std::string replacePlaceholder(std::string text, std::string_view name, std::string_view value) {
+  replaceAll(text, name, value);
+  return text;
+}
+
 std::string replaceMessage(const Options& options, const Texts& lang,
                            std::optional<std::string_view> text) {
   const std::array<Placeholder, 10> placeholders{{

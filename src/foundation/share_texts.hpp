@@ -9,6 +9,9 @@
 
 namespace glyphtale {
 
+// Every `name` in the text replaced by `value`, literally.
+std::string replacePlaceholder(std::string text, std::string_view name, std::string_view value);
+
 // Fills the link and title placeholders of a share text ("XGENERALLINKX", "XTITLEX", ...) with
 // the app's links and title, literally. Without a text: the text of tellafriendmessage.
 std::string replaceMessage(const Options& options, const Texts& lang,

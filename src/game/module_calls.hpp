@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/video_outcome.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/files/base_folder.hpp"
 
@@ -36,18 +37,14 @@ class HintShop {
   virtual void showCoinsAlert(const std::string& /*source*/) {}
 };
 
-// What a rewarded video reports, once: watched to the end, or failed.
-struct VideoOutcome {
-  std::function<void()> watched{};
-  std::function<void()> failed{};
-};
-
 class RewardedVideo {
  public:
   virtual ~RewardedVideo() = default;
   // Starts a video; it ends in one of the outcome's calls. Without a video module nothing
   // starts and nothing is reported.
   virtual void showVungleAd(VideoOutcome /*outcome*/) {}
+  // The same with the busy overlay and its cancel button, unless `silent`.
+  virtual void triggerVungle(VideoOutcome /*outcome*/, bool /*silent*/) {}
 };
 
 // What an operation of the social network reports: success with the operation's record (the
@@ -76,9 +73,13 @@ struct SocialMessage {
   SocialResultListener listener{};
 };
 
+// How a share sheet ended: true once it was posted or sent; a cancel, a failure or a sheet that
+// cannot be shown is false.
+using ShareDone = std::function<void(bool success)>;
+
 // The social network and the share sheets: whether the player is logged in, the login, the
 // posts of a win and of the free-hint actions, the tweet and text-message sheets, and the two
-// social overlays.
+// social overlays. Without the module every post and sheet fails at once.
 class SocialPosts {
  public:
   virtual ~SocialPosts() = default;
@@ -87,18 +88,21 @@ class SocialPosts {
   virtual void postScore(int /*score*/) {}
   virtual void postStory(const std::string& /*action*/,
                          const std::map<std::string, std::string>& /*params*/) {}
-  virtual void postMessage(SocialMessage /*message*/) {}
+  virtual void postMessage(SocialMessage message) {
+    if (message.listener) message.listener({.isError = true});
+  }
   // The invite dialog.
   virtual void openFeedDialog(const std::string& /*message*/,
                               const std::optional<std::string>& /*linkURL*/,
-                              const std::string& /*id*/, SocialResultListener /*listener*/) {}
-  // `onDone` runs when the sheet ends other than cancelled.
-  virtual void postToTwitter(const std::optional<std::string>& /*message*/,
-                             std::function<void()> /*onDone*/) {}
-  // False when no text-message sheet can be shown; `onDone` runs when it reports sent.
-  virtual bool postSMS(const std::optional<std::string>& /*message*/,
-                       std::function<void()> /*onDone*/) {
-    return false;
+                              const std::string& /*id*/, SocialResultListener listener) {
+    if (listener) listener({.isError = true});
+  }
+  virtual void postToTwitter(const std::optional<std::string>& /*message*/, ShareDone done) {
+    if (done) done(false);
+  }
+  // True only when the text-message sheet reports the message sent.
+  virtual void postSMS(const std::optional<std::string>& /*message*/, ShareDone done) {
+    if (done) done(false);
   }
   // The friends high-score list, once the scores arrive; the connect splash with an entrance
   // of `entranceMs`.

@@ -38,42 +38,43 @@ void ShareHelpers::status(const char* key) const {
 
 std::optional<bool> ShareHelpers::postToTwitter(const std::optional<std::string>& message,
                                                 const std::optional<ShareFile>& file,
-                                                std::function<void()> onDone) {
-  if (fileMissing(file)) return false;
+                                                ShareDone onDone) {
+  if (fileMissing(file)) {
+    if (onDone) onDone(false);
+    return false;
+  }
   const std::weak_ptr<ShareHelpers> weak = weak_from_this();
   const bool shown =
       ctx_.sheets->showTweet(message.value_or(defaultMessage()), {ctx_.options->twitterUrl},
-                             [weak, onDone = std::move(onDone)](const std::string& action) {
+                             [weak, onDone](const std::string& action) {
                                const auto self = weak.lock();
                                if (!self) return;
-                               if (action == "cancelled") {
-                                 self->status("tweeterror");
-                               } else if (onDone) {
-                                 onDone();
-                               }
+                               const bool done = action != "cancelled";
+                               if (!done) self->status("tweeterror");
+                               if (onDone) onDone(done);
                              });
-  if (!shown) status("notwitterfound");
+  if (!shown) {
+    status("notwitterfound");
+    if (onDone) onDone(false);
+  }
   track("twitter");
   return std::nullopt;
 }
 
-bool ShareHelpers::postSMS(const std::optional<std::string>& message,
-                           std::function<void()> onDone) {
+bool ShareHelpers::postSMS(const std::optional<std::string>& message, ShareDone onDone) {
   const std::weak_ptr<ShareHelpers> weak = weak_from_this();
   const bool shown =
       ctx_.sheets->showSms(message.value_or(defaultMessage()),
-                           [weak, onDone = std::move(onDone)](const std::string& action) {
+                           [weak, onDone](const std::string& action) {
                              const auto self = weak.lock();
                              if (!self) return;
+                             if (action == "cancelled") self->status("smserror");
                              // Only a message that went out is paid for.
-                             if (action == "sent") {
-                               if (onDone) onDone();
-                             } else if (action == "cancelled") {
-                               self->status("smserror");
-                             }
+                             if (onDone) onDone(action == "sent");
                            });
   if (!shown) {
     status("nosmsfound");
+    if (onDone) onDone(false);
     return false;
   }
   track("sms");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/module_calls.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/files/base_folder.hpp"
@@ -70,9 +71,9 @@ class ShareHelpers : public std::enable_shared_from_this<ShareHelpers> {
 
   std::optional<bool> postToTwitter(const std::optional<std::string>& message,
                                     const std::optional<ShareFile>& file,
-                                    std::function<void()> onDone);
+                                    ShareDone onDone);
   // False when no text-message sheet can be shown; `onDone` runs when the sheet reports sent.
-  bool postSMS(const std::optional<std::string>& message, std::function<void()> onDone);
+  bool postSMS(const std::optional<std::string>& message, ShareDone onDone);
   std::optional<bool> sendEmail(const std::optional<std::string>& body,
                                 const std::optional<std::string>& subject,
                                 const std::optional<ShareFile>& file);

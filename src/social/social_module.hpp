@@ -34,12 +34,11 @@ class SocialModule : public SocialPosts {
                       const std::string& id, SocialResultListener listener) override {
     fb_->openFeedDialog(message, linkURL, id, std::move(listener));
   }
-  void postToTwitter(const std::optional<std::string>& message,
-                     std::function<void()> onDone) override {
-    share_->postToTwitter(message, std::nullopt, std::move(onDone));
+  void postToTwitter(const std::optional<std::string>& message, ShareDone done) override {
+    share_->postToTwitter(message, std::nullopt, std::move(done));
   }
-  bool postSMS(const std::optional<std::string>& message, std::function<void()> onDone) override {
-    return share_->postSMS(message, std::move(onDone));
+  void postSMS(const std::optional<std::string>& message, ShareDone done) override {
+    share_->postSMS(message, std::move(done));
   }
   void getUsersFriendsList(const std::string& tag) override;
   void showFacebookStartMenu(double entranceMs) override;

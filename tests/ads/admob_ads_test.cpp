@@ -43,6 +43,8 @@ TEST_F(AdmobAdsTest, TheStartUpBuildsThePlateAndStartsAdmob) {
   recorder = std::make_shared<RecordingAds>();
   ads = recorder;
   start();
+  // What the video module started at load is its own.
+  recorder->calls.clear();
   startBannerAds(app->gameContext());
   ASSERT_TRUE(app->banner.adPlate);
   EXPECT_EQ(app->banner.adPlate->parent(), app->runtime.root());
@@ -64,6 +66,7 @@ TEST_F(AdmobAdsTest, BeforeLoadAdsTheBannerCanOnlyBeHidden) {
   recorder = std::make_shared<RecordingAds>();
   ads = recorder;
   start();
+  recorder->calls.clear();
   app->banner.adPlate = createAdPlate({.runtime = &app->runtime,
                                        .lang = &app->lang,
                                        .options = &app->options,

@@ -57,6 +57,7 @@ class AppFixture : public ::testing::Test {
               sounds = std::make_shared<platform::RecordingAudioDevice>(clock);
               return sounds;
             },
+        .adjustOptions = adjustOptions,
     };
     app = std::make_unique<App>(std::move(config));
     return *app;
@@ -83,6 +84,8 @@ class AppFixture : public ::testing::Test {
   platform::DesktopSocialSettings desktopSocial;
   std::shared_ptr<platform::ComposeSheets> sheets;
   std::map<std::string, std::string> environment;
+  // Changes the filled settings before the modules read them.
+  std::function<void(Options&)> adjustOptions;
   std::vector<std::string> console;
   std::shared_ptr<platform::RecordingSessionAnalytics> sessionAnalytics;
   std::shared_ptr<platform::RecordingGameAnalytics> gameAnalytics;

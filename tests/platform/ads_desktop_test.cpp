@@ -138,7 +138,7 @@ TEST_F(DesktopAdsTest, AnInterstitialShownBeforeItLoadedComesWhenItArrives) {
             (std::vector<std::string>{"admob interstitial loaded", "admob interstitial shown"}));
 }
 
-TEST_F(DesktopAdsTest, AVideoIsFetchedFromTheStartAndCountsDown) {
+TEST_F(DesktopAdsTest, AVideoIsFetchedFromTheStartAndEndsOnlyWhenClosedAfterItsCountdown) {
   make();
   ads->setCurrentProvider("vungle");
   ads->show("interstitial", {});
@@ -151,9 +151,18 @@ TEST_F(DesktopAdsTest, AVideoIsFetchedFromTheStartAndCountsDown) {
   ASSERT_TRUE(ads->card());
   runtime.step(16);
   EXPECT_EQ(take(), (std::vector<std::string>{"vungle adStart ", "vungle adView "}));
+  // The close button's place takes no touch during the countdown.
   runtime.step(4000);
+  tap(160 + 120, 284 - 200);
   EXPECT_TRUE(ads->card());
   runtime.step(1000);
+  runtime.step(16);
+  EXPECT_TRUE(ads->card());
+  EXPECT_TRUE(take().empty());
+  // Standing open is not the end: only closing it is.
+  runtime.step(60'000);
+  EXPECT_TRUE(take().empty());
+  tap(160 + 120, 284 - 200);
   EXPECT_FALSE(ads->card());
   runtime.step(16);
   EXPECT_EQ(take(), std::vector<std::string>{"vungle adEnd "});

@@ -18,12 +18,21 @@ class ShareHelpersTest : public SocialFixture {
   }
   const ShareFile shot{.name = "shot.png", .folder = platform::BaseFolder::Documents};
   int done = 0;
-  std::function<void()> count() {
+  int ended = 0;
+  // Counts the posts made.
+  std::function<void()> posted() {
     return [this] { ++done; };
+  }
+  // Counts the sheets that ended posted or sent, and every ending.
+  ShareDone count() {
+    return [this](bool success) {
+      ++ended;
+      if (success) ++done;
+    };
   }
 };
 
-TEST_F(ShareHelpersTest, ATweetOpensWithTheLinkAndCallsBackOnlyWhenNotCancelled) {
+TEST_F(ShareHelpersTest, ATweetOpensWithTheLinkAndSucceedsOnlyWhenNotCancelled) {
   EXPECT_EQ(share().postToTwitter("Hi", std::nullopt, count()), std::nullopt);
   ASSERT_EQ(sheetRecorder->sheets.size(), 1u);
   EXPECT_EQ(sheetRecorder->sheets[0].text, "Hi");
@@ -31,6 +40,7 @@ TEST_F(ShareHelpersTest, ATweetOpensWithTheLinkAndCallsBackOnlyWhenNotCancelled)
   EXPECT_EQ(eventsOf("share"), std::vector<std::string>{"twitter"});
   sheetRecorder->finish("cancelled");
   EXPECT_EQ(done, 0);
+  EXPECT_EQ(ended, 1);
   EXPECT_EQ(statusText(), shown("tweeterror"));
   sheetRecorder->finish("sent");
   EXPECT_EQ(done, 1);
@@ -45,7 +55,9 @@ TEST_F(ShareHelpersTest, WithoutASheetEachHelperSaysSo) {
   share().sendEmail(std::nullopt, std::nullopt, std::nullopt);
   EXPECT_EQ(statusText(), shown("noemail"));
   EXPECT_EQ(eventsOf("share"), (std::vector<std::string>{"twitter", "noemail"}));
+  // Both sheets report that they ended without a post, so their callers can offer them again.
   EXPECT_EQ(done, 0);
+  EXPECT_EQ(ended, 2);
 }
 
 TEST_F(ShareHelpersTest, ATextMessagePaysOnlyWhenSent) {
@@ -64,7 +76,7 @@ TEST_F(ShareHelpersTest, AFileThatDoesNotExistStopsEveryHelperAtOnce) {
   const ShareFile missing{.name = "nope.png"};
   EXPECT_EQ(share().postToTwitter("x", missing, count()), false);
   EXPECT_EQ(share().sendEmail("x", "y", missing), false);
-  EXPECT_EQ(share().postToFacebook("x", missing, count()), false);
+  EXPECT_EQ(share().postToFacebook("x", missing, posted()), false);
   EXPECT_TRUE(sheetRecorder->sheets.empty());
   EXPECT_TRUE(sheetRecorder->mails.empty());
   EXPECT_TRUE(recorder->logins.empty());
@@ -84,7 +96,7 @@ TEST_F(ShareHelpersTest, AMailHasOneEmptyRecipientAndAnHtmlBody) {
 }
 
 TEST_F(ShareHelpersTest, APhotoPostIsMadeOnceWithTheImage) {
-  share().postToFacebook("Look", shot, count());
+  share().postToFacebook("Look", shot, posted());
   ASSERT_EQ(recorder->logins.size(), 1u);
   EXPECT_EQ(recorder->logins[0].appId, app->options.fbAppId);
   EXPECT_EQ(recorder->logins[0].permissions, std::vector<std::string>{"publish_actions"});
@@ -104,7 +116,7 @@ TEST_F(ShareHelpersTest, APhotoPostIsMadeOnceWithTheImage) {
 }
 
 TEST_F(ShareHelpersTest, AnErrorAnswerOfThePostDoesNotCallBack) {
-  share().postToFacebook(std::nullopt, std::nullopt, count());
+  share().postToFacebook(std::nullopt, std::nullopt, posted());
   recorder->answerLogin();
   EXPECT_EQ(recorder->requests[0].request.path, "me/feed");
   recorder->answerRequest(0, "down", true);
@@ -113,10 +125,10 @@ TEST_F(ShareHelpersTest, AnErrorAnswerOfThePostDoesNotCallBack) {
 }
 
 TEST_F(ShareHelpersTest, TheFeedDialogReportsACompletedPost) {
-  share().postToFacebookDialog(std::nullopt, std::nullopt, std::nullopt, std::nullopt, count());
+  share().postToFacebookDialog(std::nullopt, std::nullopt, std::nullopt, std::nullopt, posted());
   recorder->emit({.type = "session", .phase = "loginFailed"});
   EXPECT_TRUE(recorder->dialogs.empty());
-  share().postToFacebookDialog(std::nullopt, std::nullopt, std::nullopt, std::nullopt, count());
+  share().postToFacebookDialog(std::nullopt, std::nullopt, std::nullopt, std::nullopt, posted());
   recorder->answerLogin();
   ASSERT_EQ(recorder->dialogs.size(), 1u);
   EXPECT_EQ(recorder->dialogs[0].params.at("name"), "Tovrane");

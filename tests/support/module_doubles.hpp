@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/module_calls.hpp"
 
@@ -49,6 +50,37 @@ struct SocialCalls : SocialPosts {
                  const std::map<std::string, std::string>& params) override {
     if (story) story(action, params);
   }
+
+  // The posts and sheets asked for, each with what it was given and how to report its end.
+  struct Shared {
+    std::string what;
+    std::string message;
+    std::string link;
+    std::string id;
+    ShareDone done;
+  };
+  // A post or dialog reports its end as the network would: success, or a failure.
+  static ShareDone reporting(SocialResultListener listener) {
+    return [listener = std::move(listener)](bool success) {
+      if (listener) listener({.success = success, .isError = !success});
+    };
+  }
+  void postMessage(SocialMessage message) override {
+    shared.push_back({"postMessage", message.message.value_or(""), message.linkURL.value_or(""),
+                      message.id, reporting(std::move(message.listener))});
+  }
+  void openFeedDialog(const std::string& message, const std::optional<std::string>& link,
+                      const std::string& id, SocialResultListener listener) override {
+    shared.push_back(
+        {"openFeedDialog", message, link.value_or(""), id, reporting(std::move(listener))});
+  }
+  void postToTwitter(const std::optional<std::string>& message, ShareDone done) override {
+    shared.push_back({"postToTwitter", message.value_or(""), "", "", std::move(done)});
+  }
+  void postSMS(const std::optional<std::string>& message, ShareDone done) override {
+    shared.push_back({"postSMS", message.value_or(""), "", "", std::move(done)});
+  }
+  std::vector<Shared> shared{};
 };
 
 // Takes the video requests and keeps the outcome of the last one, for the test to report.
@@ -57,7 +89,14 @@ struct RecordedVideo : RewardedVideo {
     ++asked;
     last = std::move(outcome);
   }
+  void triggerVungle(VideoOutcome outcome, bool silent) override {
+    ++triggered;
+    lastSilent = silent;
+    last = std::move(outcome);
+  }
   int asked = 0;
+  int triggered = 0;
+  bool lastSilent = false;
   VideoOutcome last{};
 };
 

@@ -162,6 +162,15 @@ void DesktopAds::showInterstitial(const std::string& provider) {
   }
   state.interstitial = Fill::None;
   const auto card = openCard("Tovrane", "More games to play");
+  addCloseButton(card, settings_.closableAfterMs, [this, provider] {
+    post(
+        {.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
+  });
+  post({.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
+}
+
+void DesktopAds::addCloseButton(const std::shared_ptr<Group>& card, double afterMs,
+                                std::function<void()> closed) {
   const auto close = card->insert(Circle::create(16));
   close->setFillColor(kAccent);
   close->setPosition(120, -200);
@@ -169,20 +178,19 @@ void DesktopAds::showInterstitial(const std::string& provider) {
   cross->setPosition(close->x(), close->y());
   close->setVisible(false);
   cross->setVisible(false);
-  runtime_.timers().after(settings_.closableAfterMs,
+  runtime_.timers().after(afterMs,
                           [close, cross] {
                             close->setVisible(true);
                             cross->setVisible(true);
                           },
                           {.owner = card});
-  close->setTouchHandler([this, provider](TouchEvent& touch) {
+  // A hidden button takes no touch, so nothing closes the card before its time.
+  close->setTouchHandler([this, closed = std::move(closed)](TouchEvent& touch) {
     if (touch.phase != TouchPhase::Ended) return true;
     closeCard();
-    post(
-        {.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
+    closed();
     return true;
   });
-  post({.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Shown});
 }
 
 void DesktopAds::showVideo(const std::string& provider) {
@@ -214,12 +222,9 @@ void DesktopAds::showVideo(const std::string& provider) {
                             count->setText(std::to_string(std::max(0, seconds - tick.count)));
                           },
                           {.iterations = seconds, .owner = card});
-  runtime_.timers().after(settings_.videoLengthMs,
-                          [this, provider] {
-                            closeCard();
-                            post({.provider = provider, .type = AdsEventType::AdEnd});
-                          },
-                          {.owner = card});
+  // Watched to the end only once the countdown is over and the player closes the card.
+  addCloseButton(card, settings_.videoLengthMs,
+                 [this, provider] { post({.provider = provider, .type = AdsEventType::AdEnd}); });
   post({.provider = provider, .type = AdsEventType::AdStart});
   post({.provider = provider, .type = AdsEventType::AdView});
 }

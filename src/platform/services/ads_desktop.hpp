@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ struct DesktopAdsSettings {
   double loadDelayMs = 1000.0;
   // How long an interstitial stands before it can be closed.
   double closableAfterMs = 3000.0;
-  // How long a video counts down before it ends by itself.
+  // How long a video counts down before the player can close it.
   double videoLengthMs = 5000.0;
   // Providers whose interstitials are videos.
   std::string videoProvider = "vungle";
@@ -30,8 +31,8 @@ struct DesktopAdsSettings {
 // banner is a strip whose bottom edge lies on the requested line (kept on screen); there is one
 // at a time, and a new one replaces it whichever provider showed it. An interstitial is a
 // full-screen card with a close button that appears after a few seconds; a video is a card that
-// counts down and ends by itself. Every load takes the load delay and is filled at the fill
-// rate; events arrive by timer, in a later step.
+// counts down and can be closed only then, which is when it reports the end. Every load takes
+// the load delay and is filled at the fill rate; events arrive by timer, in a later step.
 class DesktopAds : public AdsService {
  public:
   static constexpr double kBannerHeight = 50.0;
@@ -74,6 +75,9 @@ class DesktopAds : public AdsService {
   void dropBanner();
   void showInterstitial(const std::string& provider);
   void showVideo(const std::string& provider);
+  // The card's close button, which shows (and so takes touches) only after `afterMs`.
+  void addCloseButton(const std::shared_ptr<Group>& card, double afterMs,
+                      std::function<void()> closed);
   std::shared_ptr<Group> openCard(std::string_view title, std::string_view text);
   void closeCard();
   std::shared_ptr<Group> onTop();
