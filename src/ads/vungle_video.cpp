@@ -121,7 +121,8 @@ void VungleVideo::listener(const platform::AdsEvent& event) {
     }
     reportFailed();
   } else {
-    context_.ui->console->print("vungle " + std::string(toString(event.type)) + " " + event.response);
+    context_.ui->console->print("vungle " + std::string(toString(event.type)) + " " +
+                                event.response);
   }
 }
 

@@ -5,8 +5,8 @@
 #include "ads/ad_plate.hpp"
 #include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
-#include "devtools/dev_tools.hpp"
 #include "ads/vungle_video.hpp"
+#include "devtools/dev_tools.hpp"
 #include "foundation/fill_options.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/language_menu.hpp"
@@ -24,10 +24,10 @@
 #include "platform/services/analytics_desktop.hpp"
 #include "platform/services/compose_desktop.hpp"
 #include "platform/services/social_desktop.hpp"
-#include "social/fb_helper.hpp"
-#include "social/share_helpers.hpp"
 #include "promotion/hints_menu.hpp"
 #include "promotion/rating_prompt.hpp"
+#include "social/fb_helper.hpp"
+#include "social/share_helpers.hpp"
 
 namespace glyphtale {
 namespace {
@@ -174,9 +174,8 @@ void App::startUpCalls() {
   if (config_.device.isSimulator()) {
     audio.setVolume(0.0);
   } else {
-    ratingCheck_ = runtime.timers().after(kRatingCheckDelayMs, [this] {
-      calls.promotions->offerRating(kRatingCheckEvery);
-    });
+    ratingCheck_ = runtime.timers().after(
+        kRatingCheckDelayMs, [this] { calls.promotions->offerRating(kRatingCheckEvery); });
   }
   bonusCheck_ = runtime.timers().after(BonusCoins::kStartDelayMs, [this] {
     if (bonusCoins) bonusCoins->checkOnlineBonusCoins();

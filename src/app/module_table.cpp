@@ -15,11 +15,11 @@
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/script/game_script.hpp"
+#include "promotion/hints_menu.hpp"
+#include "promotion/rating_prompt.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"
 #include "social/social_module.hpp"
-#include "promotion/hints_menu.hpp"
-#include "promotion/rating_prompt.hpp"
 
 namespace glyphtale {
 namespace {

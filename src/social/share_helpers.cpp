@@ -63,15 +63,14 @@ std::optional<bool> ShareHelpers::postToTwitter(const std::optional<std::string>
 
 bool ShareHelpers::postSMS(const std::optional<std::string>& message, ShareDone onDone) {
   const std::weak_ptr<ShareHelpers> weak = weak_from_this();
-  const bool shown =
-      ctx_.sheets->showSms(message.value_or(defaultMessage()),
-                           [weak, onDone](const std::string& action) {
-                             const auto self = weak.lock();
-                             if (!self) return;
-                             if (action == "cancelled") self->status("smserror");
-                             // Only a message that went out is paid for.
-                             if (onDone) onDone(action == "sent");
-                           });
+  const bool shown = ctx_.sheets->showSms(message.value_or(defaultMessage()),
+                                          [weak, onDone](const std::string& action) {
+                                            const auto self = weak.lock();
+                                            if (!self) return;
+                                            if (action == "cancelled") self->status("smserror");
+                                            // Only a message that went out is paid for.
+                                            if (onDone) onDone(action == "sent");
+                                          });
   if (!shown) {
     status("nosmsfound");
     if (onDone) onDone(false);

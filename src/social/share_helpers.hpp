@@ -70,8 +70,7 @@ class ShareHelpers : public std::enable_shared_from_this<ShareHelpers> {
   explicit ShareHelpers(ShareHelpersContext context) : ctx_(std::move(context)) {}
 
   std::optional<bool> postToTwitter(const std::optional<std::string>& message,
-                                    const std::optional<ShareFile>& file,
-                                    ShareDone onDone);
+                                    const std::optional<ShareFile>& file, ShareDone onDone);
   // False when no text-message sheet can be shown; `onDone` runs when the sheet reports sent.
   bool postSMS(const std::optional<std::string>& message, ShareDone onDone);
   std::optional<bool> sendEmail(const std::optional<std::string>& body,
