@@ -80,6 +80,21 @@ struct TransitionRun {
     const auto o = object.lock();
     return !o || o->isRemoved();
   }
+
+  // The same, once per pass over the running transitions: a run's many tweens of other objects
+  // need one walk up its object's parents, not one each. `checked` is an object already known to
+  // be on the stage: a plain transition's run is its own object.
+  bool endedIn(std::uint64_t pass, const DisplayObject* checked) {
+    if (cancelled) return true;
+    if (pass != checkedPass) {
+      const auto o = object.lock();
+      endedInPass = !o || (o.get() != checked && o->isRemoved());
+      checkedPass = pass;
+    }
+    return endedInPass;
+  }
+  std::uint64_t checkedPass = 0;
+  bool endedInPass = false;
 };
 
 struct TransitionState {
@@ -284,6 +299,7 @@ void Transitions::advance() {
   // A copy: transitions started by an onComplete begin with the next step, and an onComplete that
   // steps the runtime advances and sweeps the list itself.
   const Entries current = running_;
+  ++pass_;
   const double begun = clock_.nowMs();
   // Every transition that begins now takes its start values before any of this frame's writes,
   // so that two begun together both start from where the object was.
@@ -296,7 +312,7 @@ void Transitions::advance() {
   for (const auto& s : current) {
     if (s->done) continue;
     const auto object = s->object.lock();
-    if (!object || object->isRemoved() || s->run->ended()) {
+    if (!object || object->isRemoved() || s->run->endedIn(pass_, object.get())) {
       finish(*s, false);  // lets go of onComplete and what it holds, even before the delay is over
       continue;
     }
@@ -318,7 +334,11 @@ void Transitions::advance() {
     }
     if (finished) {
       finish(*s, true);
-      if (auto cb = std::move(s->onComplete)) cb(*object);
+      if (auto cb = std::move(s->onComplete)) {
+        cb(*object);
+        // What it did may have removed anything: later runs look again.
+        ++pass_;
+      }
     }
   }
   std::erase_if(running_, [](const auto& s) { return s->done; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -90,6 +91,8 @@ class Transitions {
 
   const Clock& clock_;
   Entries running_;
+  // Counts the passes of `advance`, and the callbacks within one.
+  std::uint64_t pass_ = 0;
 };
 
 }  // namespace glyphtale::platform
