@@ -1,5 +1,7 @@
 #include "game/menus/main_menu.hpp"
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "ads/admob_ads.hpp"
@@ -18,14 +20,37 @@ constexpr double kLogoHeight = 430.0;
 constexpr double kLogoFadeDelayMs = 200.0;
 constexpr double kLogoFadeMs = 400.0;
 constexpr double kNumberMaxWidth = 32.0;
+// Small, in the room between the buttons and the list of apps.
+constexpr double kSocialScale = 0.45;
+constexpr double kSocialY = 346.0;
+constexpr double kSplashEntranceMs = 600.0;
 
 // Play: the menu is done with; the banner shows and the category slides in.
 void play(GameContext& ctx, MainMenu& menu) {
-  for (const auto& button : {menu.playButton, menu.shopButton, menu.settingsButton}) {
+  for (MenuButton* button :
+       std::initializer_list<MenuButton*>{menu.playButton.get(), menu.shopButton.get(),
+                                          menu.settingsButton.get(), menu.socialButton.get()}) {
     button->canClick = false;
   }
   if (ctx.banner.admob) ctx.banner.admob->showAds();
   ctx.game->openCategory("arcade");
+}
+
+// Once logged in, the friends' scores; before that the connect splash the first time, and the
+// login itself afterwards, so that the splash's reward is offered once.
+void socialEntry(GameContext& ctx) {
+  SocialPosts& social = *ctx.calls.social;
+  if (social.logged()) {
+    social.getUsersFriendsList("mainmenu");
+  } else if (!ctx.db->isUnlocked("fbsplash_shown")) {
+    social.showFacebookStartMenu(kSplashEntranceMs);
+  } else {
+    social.login("mainmenu", [&ctx](const SocialResult& result) {
+      if (result.success && ctx.state.currentSlideType == SlideType::MainMenu) {
+        reCreateMainMenu(ctx);
+      }
+    });
+  }
 }
 
 }  // namespace
@@ -65,6 +90,14 @@ std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
   menu->insert(menu->settingsButton);
   menu->insert(menu->shopButton);
   menu->insert(menu->playButton);
+
+  menu->socialButton = menu->insert(createFacebookButton(
+      ctx.ui,
+      ctx.calls.social->logged() ? std::optional(ctx.lang.get("fb_friendshiscore_headline"))
+                                 : std::nullopt,
+      [&ctx] { socialEntry(ctx); }));
+  menu->socialButton->setScale(kSocialScale, kSocialScale);
+  menu->socialButton->setPosition(m.cx, kSocialY);
 
   const NiceBtn& playButton = *menu->playButton;
   menu->playNumber = menu->playButton->insert(platform::Text::create(

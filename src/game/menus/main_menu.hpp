@@ -13,7 +13,7 @@ namespace glyphtale {
 struct GameContext;
 
 // The first screen: the logo, the Play button with the number of the next puzzle, Shop and
-// Settings, and the list of the maker's other apps.
+// Settings, the way to the social network, and the list of the maker's other apps.
 class MainMenu : public Screen {
  public:
   using Screen::Screen;
@@ -22,6 +22,8 @@ class MainMenu : public Screen {
   std::shared_ptr<NiceBtn> playButton{};
   std::shared_ptr<NiceBtn> shopButton{};
   std::shared_ptr<NiceBtn> settingsButton{};
+  // The login; once logged in, the friends' scores.
+  std::shared_ptr<FacebookButton> socialButton{};
   std::shared_ptr<platform::Text> playNumber{};
   std::shared_ptr<platform::DisplayObject> carousel{};
 };
