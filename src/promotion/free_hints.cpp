@@ -71,10 +71,11 @@ void FreeHints::getBonusHints(const std::string& action, std::function<void()> d
   };
 
   if (action == "facebook") {
-    ctx.calls.social->postMessage({.message = shareText("fb_between_share_fbcaption"),
-                                   .linkURL = homeLink,
-                                   .id = "bonuscoinsstatus",
-                                   .listener = succeeded(waitFor())});
+    SocialMessage message{.message = shareText("fb_between_share_fbcaption"),
+                          .linkURL = homeLink,
+                          .id = "bonuscoinsstatus"};
+    message.listener = succeeded(waitFor());
+    ctx.calls.social->postMessage(std::move(message));
   } else if (action == "fbinvite") {
     ctx.calls.social->openFeedDialog(shareText("fb_invitemessage"), homeLink, "bonuscoins",
                                      succeeded(waitFor()));

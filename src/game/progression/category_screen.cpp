@@ -63,7 +63,9 @@ void CategoryContainer::nextQuestion() {
                          ? 0
                          : static_cast<int>(list->second.size());
   if (position > length) {
-    q = newCompletedGroup(ctx_, {.category = category, .nextQuestion = nextStep()});
+    CompletedGroupSettings completed{.category = category};
+    completed.nextQuestion = nextStep();
+    q = newCompletedGroup(ctx_, std::move(completed));
   } else {
     q = puzzleScreen();
   }
