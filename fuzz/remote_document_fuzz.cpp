@@ -1,7 +1,8 @@
 // Feeds the remote-document protocol what the outside world could send: a cached document and an
 // answer, separated by the first NUL byte (without one, there is no cache). Both the cached-list
 // form (the bonus actions, with their acceptance and the readers of the live document) and the
-// show-once form take each input.
+// show-once form take each input, and so do the promo and promo-alert modules, with their
+// repeats from the cached document.
 
 #include <unistd.h>
 
@@ -18,6 +19,8 @@
 #include "app/app.hpp"
 #include "platform/json/json_codec.hpp"
 #include "platform/services/analytics_services.hpp"
+#include "promotion/promo_alert.hpp"
+#include "promotion/promo_image.hpp"
 
 namespace {
 
@@ -91,11 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto split = input.find('\0');
   const auto documents = platform::BaseFolder::Documents;
   if (split == std::string_view::npos) {
-    app.runtime.files().remove("bc.cfg", documents);
-    app.runtime.files().remove("p.cfg", documents);
+    for (const char* file : {"bc.cfg", "p.cfg", "pc.cfg", "pa.cfg", "pac.cfg"}) {
+      app.runtime.files().remove(file, documents);
+    }
   } else {
-    app.runtime.files().write("bc.cfg", documents, input.substr(0, split));
-    app.runtime.files().write("p.cfg", documents, input.substr(0, split));
+    // The cache is also what the promo and the promo alert repeat after a restart.
+    for (const char* file : {"bc.cfg", "p.cfg", "pc.cfg", "pa.cfg", "pac.cfg"}) {
+      app.runtime.files().write(file, documents, input.substr(0, split));
+    }
   }
   const std::string body(split == std::string_view::npos ? input : input.substr(split + 1));
 
@@ -104,5 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bonus.takeAnswer({.isError = true, .errorText = "offline"});
   readEverything(app.bonusCoins->bonusCoinsOnline(), app.options);
   harness.promo.takeAnswer({.status = 200, .response = body});
+  // The promo and the promo alert: a new document (acted on, the picture download refused at the
+  // closed port), then the same one again (the repeat step).
+  for (RemoteDocument* document : {&app.promoImage->document(), &app.promoAlert->document()}) {
+    document->takeAnswer({.status = 200, .response = body});
+    document->takeAnswer({.status = 200, .response = body});
+  }
+  // Nothing is stepped, so no picture download ever leaves the machine; the alerts go unanswered.
+  while (const platform::Alert* shown = app.alerts.shown()) app.alerts.cancel(shown->id);
   return 0;
 }

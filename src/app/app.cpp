@@ -25,6 +25,9 @@
 #include "platform/services/compose_desktop.hpp"
 #include "platform/services/social_desktop.hpp"
 #include "promotion/hints_menu.hpp"
+#include "promotion/info_screen.hpp"
+#include "promotion/promo_alert.hpp"
+#include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"
@@ -174,6 +177,8 @@ void App::startUpCalls() {
   if (config_.device.isSimulator()) {
     audio.setVolume(0.0);
   } else {
+    calls.promotions->displayPromo();
+    calls.promotions->showPromoAlert();
     ratingCheck_ = runtime.timers().after(
         kRatingCheckDelayMs, [this] { calls.promotions->offerRating(kRatingCheckEvery); });
   }

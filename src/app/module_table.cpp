@@ -16,8 +16,12 @@
 #include "foundation/usage_events.hpp"
 #include "game/script/game_script.hpp"
 #include "promotion/hints_menu.hpp"
+#include "promotion/info_screen.hpp"
+#include "promotion/promo_alert.hpp"
+#include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
 #include "social/fb_helper.hpp"
+#include "social/share_bar.hpp"
 #include "social/share_helpers.hpp"
 #include "social/social_module.hpp"
 
@@ -43,6 +47,26 @@ void loadGeneral(App& app) {
   app.statusToast = std::make_unique<StatusToast>(app.ui);
 }
 
+// The share helpers load later; the bar is built when the screen opens.
+void loadInfoScreen(App& app) {
+  app.infoScreen = std::make_unique<InfoScreen>(
+      InfoScreenContext{.ui = &app.ui,
+                        .events = app.events.get(),
+                        .createShareBar = [&app]() -> std::shared_ptr<platform::DisplayObject> {
+                          if (!app.shareHelpers) return nullptr;
+                          return createShareBar(app.ui, *app.shareHelpers);
+                        }});
+}
+
+RemoteDocumentContext documentContext(App& app) {
+  return {.runtime = &app.runtime,
+          .propertyBag = &app.propertyBag,
+          .events = app.events.get(),
+          .jsonFiles = app.jsonFiles.get(),
+          .serverRoot = app.config().settings.contentHost,
+          .isAndroid = app.metrics.isAndroid};
+}
+
 void loadLanguageMenu(App& app) {
   app.language = std::make_unique<LanguageMenu>(app.ui, app.lang, *app.events);
 }
@@ -50,11 +74,15 @@ void loadLanguageMenu(App& app) {
 // The promotions the game calls, as far as their modules exist.
 class PromotionCalls : public Promotions {
  public:
-  explicit PromotionCalls(RatingPrompt& rating) : rating_(rating) {}
-  void offerRating(int every) override { rating_.offerRating(every); }
+  explicit PromotionCalls(App& app) : app_(app) {}
+  void displayPromo() override { app_.promoImage->displayPromo(); }
+  void showPromoAlert() override {
+    if (app_.promoAlert) app_.promoAlert->showPromoAlert();
+  }
+  void offerRating(int every) override { app_.rating->offerRating(every); }
 
  private:
-  RatingPrompt& rating_;
+  App& app_;
 };
 
 class VideoCalls : public RewardedVideo {
@@ -69,11 +97,31 @@ class VideoCalls : public RewardedVideo {
   VungleVideo& video_;
 };
 
-// `rateTheApp` of "t_rate" and `offerRating` of "t_promo" are one module here.
-void loadRating(App& app) {
+// `rateTheApp` of "t_rate" and `offerRating` of "t_promo" are one module here, with the promo
+// picture; its rewards go to the save store, which loads later.
+void loadPromo(App& app) {
   app.rating = std::make_unique<RatingPrompt>(RatingContext{
       .ui = &app.ui, .events = app.events.get(), .urls = &app.urls, .state = &app.gameState});
-  app.calls.promotions = std::make_shared<PromotionCalls>(*app.rating);
+  app.promoImage = std::make_unique<PromoImage>(PromoContext{.document = documentContext(app),
+                                                             .ui = &app.ui,
+                                                             .urls = &app.urls,
+                                                             .state = &app.gameState,
+                                                             .payReveals = [&app](int amount) {
+                                                               if (app.db)
+                                                                 app.db->changeReveals(amount);
+                                                             }});
+  app.calls.promotions = std::make_shared<PromotionCalls>(app);
+}
+
+void loadPromoAlert(App& app) {
+  app.promoAlert = std::make_unique<PromoAlert>(
+      PromoAlertContext{.document = documentContext(app),
+                        .alerts = &app.alerts,
+                        .urls = &app.urls,
+                        .rating = app.rating.get(),
+                        .appCode = app.options.tovraneID,
+                        .lang = &app.lang,
+                        .makerWebAddress = app.config().settings.makerWebAddress});
 }
 
 void loadVideo(App& app) {
@@ -110,16 +158,10 @@ void loadSaveStore(App& app) {
 }
 
 void loadBonusCoins(App& app) {
-  app.bonusCoins = std::make_unique<BonusCoins>(
-      BonusCoinsContext{.document = {.runtime = &app.runtime,
-                                     .propertyBag = &app.propertyBag,
-                                     .events = app.events.get(),
-                                     .jsonFiles = app.jsonFiles.get(),
-                                     .serverRoot = app.config().settings.contentHost,
-                                     .isAndroid = app.metrics.isAndroid},
-                        .db = app.db.get(),
-                        .options = &app.options,
-                        .lang = &app.lang});
+  app.bonusCoins = std::make_unique<BonusCoins>(BonusCoinsContext{.document = documentContext(app),
+                                                                  .db = app.db.get(),
+                                                                  .options = &app.options,
+                                                                  .lang = &app.lang});
 }
 
 void loadDevTools(App& app) {
@@ -173,8 +215,10 @@ struct ModuleRow {
 constexpr std::array kModuleTable{
     ModuleRow{.name = "t_sound", .load = loadSound},
     ModuleRow{.name = "t_general", .load = loadGeneral},
+    ModuleRow{.name = "t_infoscreen", .load = loadInfoScreen},
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
-    ModuleRow{.name = "t_promo", .load = loadRating},
+    ModuleRow{.name = "t_promo", .load = loadPromo},
+    ModuleRow{.name = "t_alertpromo", .load = loadPromoAlert},
     ModuleRow{.name = "t_vungle2", .load = loadVideo},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
     ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},

@@ -150,7 +150,7 @@ TEST_F(BonusFetch, AsksForThePlatformsFileAndNoCachedCopy) {
   answer(R"({"bonusActions":[]})");
   startApp();
   runStartCheck();
-  startApp(BuildKind::Release, {.platformName = "Android"});
+  startApp(BuildKind::Release, {.platformName = "Android", .environment = "simulator"});
   app->propertyBag.setProperty("laststartxcns", 0.0);
   runStartCheck();
   EXPECT_EQ(paths(), (std::vector<std::string>{"xtra_ios.txt", "xtra_android.txt"}));

@@ -84,7 +84,9 @@ class RemoteFixture : public AppFixture {
     return found;
   }
 
-  App& startApp(BuildKind build = BuildKind::Release, DeviceProfile device = {}) {
+  // The simulator by default: its start-up checks the bonus actions alone, not the promotions.
+  App& startApp(BuildKind build = BuildKind::Release,
+                DeviceProfile device = {.environment = "simulator"}) {
     seenEvents_ = 0;
     return start(build, std::move(device));
   }

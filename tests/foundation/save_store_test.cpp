@@ -226,6 +226,7 @@ TEST_F(SaveStoreTest, TheSameNumberIsStoredDifferentlyEachTime) {
 }
 
 TEST_F(SaveStoreTest, FlagsHoldTheirOwnTokenAndReportEveryChange) {
+  sessionAnalytics->events.clear();
   db().unlock("ratemainmenu");
   EXPECT_TRUE(db().isUnlocked("ratemainmenu"));
   db().lock("ratemainmenu");
