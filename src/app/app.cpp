@@ -25,6 +25,7 @@
 #include "platform/services/compose_desktop.hpp"
 #include "platform/services/social_desktop.hpp"
 #include "promotion/hints_menu.hpp"
+#include "promotion/more_carousel.hpp"
 #include "promotion/rating_prompt.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"

@@ -34,6 +34,8 @@ class GameScript;
 class GetMoreHints;
 class JsonFiles;
 class LanguageMenu;
+class AppPictures;
+class MoreCarousel;
 class Loader;
 class RatingPrompt;
 class RewardToast;
@@ -113,6 +115,9 @@ class App {
   std::unique_ptr<TouchBlocker> touch;
   std::unique_ptr<Loader> loader;
   std::unique_ptr<StatusToast> statusToast;
+  // The icons of the maker's apps, shared by the carousel and the more-apps screen.
+  std::unique_ptr<AppPictures> appPictures;
+  std::unique_ptr<MoreCarousel> carousel;
   std::unique_ptr<LanguageMenu> language;
   std::unique_ptr<RatingPrompt> rating;
   std::unique_ptr<VungleVideo> vungle;

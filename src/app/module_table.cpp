@@ -16,6 +16,7 @@
 #include "foundation/usage_events.hpp"
 #include "game/script/game_script.hpp"
 #include "promotion/hints_menu.hpp"
+#include "promotion/more_carousel.hpp"
 #include "promotion/rating_prompt.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"
@@ -43,6 +44,26 @@ void loadGeneral(App& app) {
   app.statusToast = std::make_unique<StatusToast>(app.ui);
 }
 
+RemoteDocumentContext remoteDocuments(App& app) {
+  return {.runtime = &app.runtime,
+          .propertyBag = &app.propertyBag,
+          .events = app.events.get(),
+          .jsonFiles = app.jsonFiles.get(),
+          .serverRoot = app.config().settings.contentHost,
+          .isAndroid = app.metrics.isAndroid};
+}
+
+void loadCarousel(App& app) {
+  app.appPictures = std::make_unique<AppPictures>(app.runtime);
+  app.carousel = std::make_unique<MoreCarousel>(
+      AppListContext{.ui = &app.ui,
+                     .document = remoteDocuments(app),
+                     .events = app.events.get(),
+                     .urls = &app.urls,
+                     .pictures = app.appPictures.get(),
+                     .defaultLink = app.config().settings.makerWebAddress});
+}
+
 void loadLanguageMenu(App& app) {
   app.language = std::make_unique<LanguageMenu>(app.ui, app.lang, *app.events);
 }
@@ -52,6 +73,11 @@ class PromotionCalls : public Promotions {
  public:
   explicit PromotionCalls(RatingPrompt& rating) : rating_(rating) {}
   void offerRating(int every) override { rating_.offerRating(every); }
+  std::shared_ptr<platform::DisplayObject> createCarousel() override {
+    return carousel != nullptr ? carousel->createCarousel() : nullptr;
+  }
+  // Loaded before the promotions; unset when its row is not in the table.
+  MoreCarousel* carousel = nullptr;
 
  private:
   RatingPrompt& rating_;
@@ -73,7 +99,9 @@ class VideoCalls : public RewardedVideo {
 void loadRating(App& app) {
   app.rating = std::make_unique<RatingPrompt>(RatingContext{
       .ui = &app.ui, .events = app.events.get(), .urls = &app.urls, .state = &app.gameState});
-  app.calls.promotions = std::make_shared<PromotionCalls>(*app.rating);
+  auto calls = std::make_shared<PromotionCalls>(*app.rating);
+  calls->carousel = app.carousel.get();
+  app.calls.promotions = std::move(calls);
 }
 
 void loadVideo(App& app) {
@@ -173,6 +201,7 @@ struct ModuleRow {
 constexpr std::array kModuleTable{
     ModuleRow{.name = "t_sound", .load = loadSound},
     ModuleRow{.name = "t_general", .load = loadGeneral},
+    ModuleRow{.name = "t_morecarousel2", .load = loadCarousel},
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
     ModuleRow{.name = "t_promo", .load = loadRating},
     ModuleRow{.name = "t_vungle2", .load = loadVideo},

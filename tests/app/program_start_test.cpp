@@ -28,11 +28,17 @@ TEST(ProgramStart, AFirstStartOnAFrenchSystemKeepsTheChoiceBesideTheSaveBox) {
   ASSERT_TRUE(builtInTextTables().contains("fr")) << "no French table";
   test_support::TempFolder temp;
   ASSERT_EQ(runProgram(temp, "fr_FR.UTF-8"), 0);
-  EXPECT_EQ(platform::readWholeFile(temp.path() / "docs" / "s.cfg"), "language=fr\n");
+  // The carousel under the main menu stamps its check beside the choice.
+  EXPECT_TRUE(platform::readWholeFile(temp.path() / "docs" / "s.cfg")
+                  .value_or("")
+                  .starts_with("language=fr\n"));
   EXPECT_TRUE(std::filesystem::exists(temp.path() / "docs" / "snd"));
   // The choice stays when the system's language changes.
   ASSERT_EQ(runProgram(temp, "de_DE.UTF-8"), 0);
-  EXPECT_EQ(platform::readWholeFile(temp.path() / "docs" / "s.cfg"), "language=fr\n");
+  // The carousel under the main menu stamps its check beside the choice.
+  EXPECT_TRUE(platform::readWholeFile(temp.path() / "docs" / "s.cfg")
+                  .value_or("")
+                  .starts_with("language=fr\n"));
 }
 
 // The program, headless with a script that does nothing; what it says goes to `said`.
