@@ -139,6 +139,7 @@ void RemoteDocument::cachedListAnswer(const platform::WebResponse& answer) {
     offline();
     return;
   }
+  if (hooks_.admit && !hooks_.admit(*fresh)) return;
   const auto cachedText =
       context_.runtime->files().read(settings_.cacheFile, platform::BaseFolder::Documents);
   if (!cachedText) {

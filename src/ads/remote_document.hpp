@@ -59,6 +59,9 @@ struct RemoteDocumentHooks {
   std::function<void(const nlohmann::json& document)> accept{};
   std::function<void(const nlohmann::json& document)> install{};
   std::function<void()> installInvalid{};
+  // Cached-list form, optional: a valid new answer that returns false here is dropped before
+  // it is compared with the cache; nothing is cached or installed.
+  std::function<bool(const nlohmann::json& document)> admit{};
   // Show-once form: a document with a new date (already stamped) and its body as received; and
   // the repeat step after an unchanged, dateless or undecodable document.
   std::function<void(const nlohmann::json& document, const std::string& body)> actOn{};

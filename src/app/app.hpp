@@ -35,6 +35,8 @@ class GetMoreHints;
 class InfoScreen;
 class JsonFiles;
 class LanguageMenu;
+class AppPictures;
+class MoreCarousel;
 class Loader;
 class PromoAlert;
 class PromoImage;
@@ -116,6 +118,9 @@ class App {
   std::unique_ptr<TouchBlocker> touch;
   std::unique_ptr<Loader> loader;
   std::unique_ptr<StatusToast> statusToast;
+  // The icons of the maker's apps, shared by the carousel and the more-apps screen.
+  std::unique_ptr<AppPictures> appPictures;
+  std::unique_ptr<MoreCarousel> carousel;
   std::unique_ptr<LanguageMenu> language;
   std::unique_ptr<InfoScreen> infoScreen;
   std::unique_ptr<RatingPrompt> rating;

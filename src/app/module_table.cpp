@@ -17,6 +17,7 @@
 #include "game/script/game_script.hpp"
 #include "promotion/hints_menu.hpp"
 #include "promotion/info_screen.hpp"
+#include "promotion/more_carousel.hpp"
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
@@ -67,6 +68,17 @@ RemoteDocumentContext documentContext(App& app) {
           .isAndroid = app.metrics.isAndroid};
 }
 
+void loadCarousel(App& app) {
+  app.appPictures = std::make_unique<AppPictures>(app.runtime);
+  app.carousel = std::make_unique<MoreCarousel>(
+      AppListContext{.ui = &app.ui,
+                     .document = documentContext(app),
+                     .events = app.events.get(),
+                     .urls = &app.urls,
+                     .pictures = app.appPictures.get(),
+                     .defaultLink = app.config().settings.makerWebAddress});
+}
+
 void loadLanguageMenu(App& app) {
   app.language = std::make_unique<LanguageMenu>(app.ui, app.lang, *app.events);
 }
@@ -80,6 +92,9 @@ class PromotionCalls : public Promotions {
     if (app_.promoAlert) app_.promoAlert->showPromoAlert();
   }
   void offerRating(int every) override { app_.rating->offerRating(every); }
+  std::shared_ptr<platform::DisplayObject> createCarousel() override {
+    return app_.carousel ? app_.carousel->createCarousel() : nullptr;
+  }
 
  private:
   App& app_;
@@ -216,6 +231,7 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_sound", .load = loadSound},
     ModuleRow{.name = "t_general", .load = loadGeneral},
     ModuleRow{.name = "t_infoscreen", .load = loadInfoScreen},
+    ModuleRow{.name = "t_morecarousel2", .load = loadCarousel},
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
     ModuleRow{.name = "t_promo", .load = loadPromo},
     ModuleRow{.name = "t_alertpromo", .load = loadPromoAlert},

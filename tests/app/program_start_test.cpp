@@ -28,7 +28,7 @@ TEST(ProgramStart, AFirstStartOnAFrenchSystemKeepsTheChoiceBesideTheSaveBox) {
   ASSERT_TRUE(builtInTextTables().contains("fr")) << "no French table";
   test_support::TempFolder temp;
   ASSERT_EQ(runProgram(temp, "fr_FR.UTF-8"), 0);
-  // The start-up's promo checks stamp their times beside it.
+  // The start-up's promo checks and the carousel stamp their times beside it.
   EXPECT_TRUE(platform::readWholeFile(temp.path() / "docs" / "s.cfg")
                   .value_or("")
                   .starts_with("language=fr\n"));

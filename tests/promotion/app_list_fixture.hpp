@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_fixture.hpp"
+#include "platform/backend/sdl/image_cache.hpp"
+#include "platform/files/file_io.hpp"
+#include "support/local_http_server.hpp"
+
+namespace glyphtale::test_support {
+
+// The whole game against a local content server that serves what the test puts there, by path,
+// with the debug events of a category read back.
+class AppListFixture : public GameFixture {
+ protected:
+  static constexpr int kPatienceMs = 5000;
+
+  void SetUp() override {
+    ASSERT_GE(server.port(), 0);
+    server.server().Get(R"(/([^/]+))",
+                        [this](const httplib::Request& request, httplib::Response& response) {
+                          const std::lock_guard lock(mutex_);
+                          const std::string name = request.matches[1];
+                          ++hits_[name];
+                          const auto found = files_.find(name);
+                          response.status = found == files_.end() ? 404 : 200;
+                          if (found != files_.end())
+                            response.set_content(found->second, "text/plain");
+                        });
+    server.start();
+    settings.contentHost = server.url("");
+  }
+  void TearDown() override { app.reset(); }
+
+  void serve(const std::string& name, std::string body) {
+    const std::lock_guard lock(mutex_);
+    files_[name] = std::move(body);
+  }
+  int hits(const std::string& name) {
+    const std::lock_guard lock(mutex_);
+    return hits_[name];
+  }
+  std::string address(std::string_view name) const { return server.url("/" + std::string(name)); }
+  // A real icon from the build's resources.
+  static std::string iconBytes() {
+    return platform::readWholeFile(std::filesystem::path(GLYPHTALE_RESOURCE_DIR) /
+                                   "t_moreapps/empty.png")
+        .value_or("");
+  }
+  // Pictures load only when they decode, as in the window.
+  void decodePictures() {
+    app->runtime.setImageProbe(std::make_shared<platform::SdlImageProbe>(app->runtime.files()));
+  }
+  void finishRequests() { ASSERT_TRUE(app->runtime.web().pollUntilIdle(kPatienceMs)); }
+  // Lets requests finish and the game take the answers.
+  void settle() {
+    finishRequests();
+    wait(kFrameMs);
+  }
+
+  std::vector<std::string> takeEvents(std::string_view category) {
+    std::vector<std::string> found;
+    const std::string prefix = std::string(category) + "_";
+    for (std::size_t i = seen_; i < sessionAnalytics->events.size(); ++i) {
+      const std::string& name = sessionAnalytics->events[i];
+      if (name.starts_with(prefix)) found.push_back(name.substr(prefix.size()));
+    }
+    seen_ = sessionAnalytics->events.size();
+    return found;
+  }
+  bool hasDocument(std::string_view name) const {
+    return std::filesystem::exists(documents() / name);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::string> files_;
+  std::map<std::string, int> hits_;
+  std::size_t seen_ = 0;
+
+ protected:
+  // Last, so that its threads stop before what its handler touches goes.
+  LocalHttpServer server;
+};
+
+}  // namespace glyphtale::test_support
