@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/mixer_audio_device.hpp"
 #include "platform/backend/sdl/scene_renderer.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
+#include "platform/backend/sdl/sub_buffer_present.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/font_table.hpp"
 
@@ -265,6 +266,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
 
   const double frameMs = frameLength(window.get(), vsync);
   SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
+  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
+  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
   AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                        stage.contentHeight());
   WindowLoop loop(engine, window.get(), overlay);
@@ -288,21 +291,27 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     const double frameStart = nowMs();
     loop.stepToNow();
 
-    // Every part is asked, so that each forgets what this frame shows.
     const DisplayObject* alert = overlay.sync();
-    bool changed = engine.runtime().root()->takeChanges();
-    changed = (alert != nullptr && alert->takeChanges()) || changed;
-    changed = loop.takeExposed() || changed;
-    changed = scene.picturesChanged() || alert != shownOverlay || changed;
+    const DisplayObject& root = *engine.runtime().root();
+    // A new alert, a picture rewritten or a window that lost what it showed: all drawn again.
+    const bool whole = loop.takeExposed() || scene.picturesChanged() || alert != shownOverlay;
+    const bool changed = whole || root.hasChanges() || (alert != nullptr && alert->hasChanges());
     shownOverlay = alert;
     if (changed) {
       int ow = 0;
       int oh = 0;
       SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
       const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
-      scene.drawFrame(*engine.runtime().root(), stretch, alert);
-      SDL_RenderPresent(renderer.get());
+      const auto& drawn = scene.drawChanges(root, stretch, alert, whole, presenter != nullptr);
+      if (presenter) {
+        presenter->present(drawn);
+      } else {
+        SDL_RenderPresent(renderer.get());
+      }
     }
+    // After the drawing, which reads what changed.
+    root.takeChanges();
+    if (alert != nullptr) alert->takeChanges();
     if (hooks.afterFrame && !hooks.afterFrame(window.get(), changed)) running = false;
     // Waits out the frame, taking the events that come meanwhile, so that a still screen sleeps
     // and a display without vsync gets no more frames than one with it. A present that waited
