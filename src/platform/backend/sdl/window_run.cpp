@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/headless/canvas_screenshot.hpp"
@@ -232,16 +233,19 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const FolderRoots folders = playerFolders(options);
   const auto fonts = std::make_shared<FontCatalog>(
       FontTable::load(folders.resource / FontTable::kFileName).resolver());
-  std::shared_ptr<AudioDevice> mixer;
+  std::shared_ptr<MixerAudioDevice> mixer;
   if (audio.up()) mixer = MixerAudioDevice::open();
+  // Closes the sound output beside the rest of a quit (before the audio subsystem goes), as
+  // closing waits for SDL's audio thread to play out its last buffers.
+  std::jthread closingAudio;
 
   EngineSettings settings;
   settings.folders = folders;
   settings.device = deviceSettings(options);
   settings.webWaitsRealTime = false;
-  Engine engine(std::move(settings), {.fonts = fonts,
-                                      .audioDevice = std::move(mixer),
-                                      .urlLauncher = std::make_shared<SpawnUrlLauncher>()});
+  Engine engine(
+      std::move(settings),
+      {.fonts = fonts, .audioDevice = mixer, .urlLauncher = std::make_shared<SpawnUrlLauncher>()});
   const Stage& stage = engine.runtime().stage();
 
   const SDL_Point size = windowSize(engine.device(), stage.contentHeight());
@@ -323,6 +327,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   }
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationExit});
   engine.step(0);
+  if (mixer) closingAudio = std::jthread([mixer] { mixer->close(); });
   // The capture draws with the overlay, which goes before the engine.
   engine.runtime().setScreenCapture(nullptr);
   return 0;
