@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -60,9 +61,13 @@ class SceneRenderer {
   std::size_t texturesCreated() const {
     return images_.texturesCreated() + texts_.texturesCreated();
   }
-  // Objects the last frame drew, and those it left out as covered.
+  // Objects the last frame drew (once a rectangle drawn again, after drawChanges), and those it
+  // left out as covered.
   std::size_t objectsDrawn() const { return drawn_; }
-  std::size_t objectsCovered() const { return leaves_.size() - drawn_; }
+  std::size_t objectsCovered() const {
+    return static_cast<std::size_t>(
+        std::count_if(leaves_.begin(), leaves_.end(), [](const Leaf& l) { return l.covered; }));
+  }
   const ImageCache& images() const { return images_; }
 
  private:
