@@ -209,7 +209,8 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
   int solved = 0;
   std::optional<CpuSpan> span;
   auto phaseStart = Clock::now();
-  const std::vector<int> marks = brief() ? std::vector<int>{1, 3} : std::vector<int>{1, 10, 100};
+  const std::vector<int> marks =
+      brief() ? std::vector<int>{1, 3} : std::vector<int>{1, 10, 100, 300};
   WindowHooks hooks;
   hooks.afterFrame = [&](SDL_Window*, bool presented) {
     if (presented && frames++ == 0) report("first_present_ms", msSince(start));
@@ -421,7 +422,7 @@ void BM_WindowStartAndQuit(benchmark::State& state, const std::string& problem) 
   state.counters["game_quit_ms"] = median(gameQuit);
 }
 
-// Resident memory of the window after 1, 10 and 100 solved puzzles (1 and 3 when brief).
+// Resident memory of the window after 1, 10, 100 and 300 solved puzzles (1 and 3 when brief).
 void BM_WindowMemory(benchmark::State& state, const std::string& problem) {
   if (skipped(state, problem)) return;
   for (auto _ : state) {
@@ -436,8 +437,12 @@ void BM_WindowMemory(benchmark::State& state, const std::string& problem) {
     for (const auto& [key, value] : game) {
       if (key.starts_with("puzzles_")) state.counters[key] = value;
     }
-    if (game.contains("puzzles_10_mb") && game.contains("puzzles_100_mb")) {
-      state.counters["growth_10_to_100_mb"] = game.at("puzzles_100_mb") - game.at("puzzles_10_mb");
+    for (const char* last : {"100", "300"}) {
+      const std::string key = std::string("puzzles_") + last + "_mb";
+      if (game.contains("puzzles_10_mb") && game.contains(key)) {
+        state.counters[std::string("growth_10_to_") + last + "_mb"] =
+            game.at(key) - game.at("puzzles_10_mb");
+      }
     }
     state.SetIterationTime(game.at("exit_ms") / 1000.0);
   }

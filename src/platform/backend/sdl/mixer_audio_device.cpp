@@ -19,6 +19,13 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  close();
+}
+
+void MixerAudioDevice::close() {
+  const std::lock_guard lock(mutex_);
+  if (!open_) return;
+  open_ = false;
   Mix_HaltChannel(-1);
   chunks_.clear();  // before the device closes
   Mix_CloseAudio();
@@ -27,6 +34,8 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 std::optional<AudioDevice::SoundId> MixerAudioDevice::load(std::string_view,
                                                            const std::filesystem::path& path) {
+  const std::lock_guard lock(mutex_);
+  if (!open_) return std::nullopt;
   ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
   if (!chunk) return std::nullopt;
   chunks_.push_back(std::move(chunk));
@@ -34,20 +43,25 @@ std::optional<AudioDevice::SoundId> MixerAudioDevice::load(std::string_view,
 }
 
 bool MixerAudioDevice::start(int channel, SoundId sound, int loops) {
+  const std::lock_guard lock(mutex_);
+  if (!open_) return false;
   if (sound < 0 || static_cast<std::size_t>(sound) >= chunks_.size()) return false;
   return Mix_PlayChannel(channel - 1, chunks_[static_cast<std::size_t>(sound)].get(), loops) >= 0;
 }
 
 void MixerAudioDevice::halt(int channel) {
-  Mix_HaltChannel(channel - 1);
+  const std::lock_guard lock(mutex_);
+  if (open_) Mix_HaltChannel(channel - 1);
 }
 
 bool MixerAudioDevice::isPlaying(int channel) const {
-  return Mix_Playing(channel - 1) != 0;
+  const std::lock_guard lock(mutex_);
+  return open_ && Mix_Playing(channel - 1) != 0;
 }
 
 void MixerAudioDevice::setVolume(double volume) {
-  Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  const std::lock_guard lock(mutex_);
+  if (open_) Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 }  // namespace glyphtale::platform

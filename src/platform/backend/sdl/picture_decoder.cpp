@@ -53,7 +53,8 @@ std::future<DecodedPicture> PictureDecoder::decodeLater(std::filesystem::path pa
 
 void PictureDecoder::work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+  // The wait says whether there is work even once stopped: what is queued then is dropped.
+  while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
     auto [path, promise] = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/backend/sdl/shape_outline.hpp"
 #include "platform/display/group.hpp"
@@ -37,6 +38,15 @@ SDL_Vertex vertex(Point p, SDL_Color c, float u = 0.0f, float v = 0.0f) {
   return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
 }
 
+bool sameAffine(const Affine& a, const Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+bool overlaps(const Bounds& box, const SDL_Rect& r) {
+  return !box.isEmpty() && box.xMin < r.x + r.w && box.xMax > r.x && box.yMin < r.y + r.h &&
+         box.yMax > r.y;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -50,8 +60,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Files& files,
       images_(renderer, files, {.keepSizes = isSoftware(renderer), .decodeAhead = decodeAhead}),
       texts_(renderer, std::move(fonts)) {}
 
-void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput,
-                              const DisplayObject* overlay) {
+void SceneRenderer::prepare(const DisplayObject& root, const Affine& contentToOutput,
+                            const DisplayObject* overlay) {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -63,26 +73,136 @@ void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentTo
   collect(root, contentToOutput, 1.0, std::nullopt);
   if (overlay != nullptr) collect(*overlay, contentToOutput, 1.0, std::nullopt);
   cullCovered();
+}
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+void SceneRenderer::drawLeaves(const std::optional<SDL_Rect>& area) {
   std::optional<SDL_Rect> clip;
-  drawn_ = 0;
   for (const Leaf& leaf : leaves_) {
     if (leaf.covered) continue;
-    if (leaf.clip.has_value() != clip.has_value() ||
-        (clip && !SDL_RectEquals(&*clip, &*leaf.clip))) {
-      clip = leaf.clip;
+    std::optional<SDL_Rect> want = leaf.clip;
+    if (area) {
+      SDL_Rect inside = *area;
+      if (leaf.clip && !SDL_IntersectRect(&*leaf.clip, &*area, &inside)) continue;
+      if (!overlaps(leaf.reach, inside)) continue;
+      want = inside;
+    }
+    if (want.has_value() != clip.has_value() || (clip && !SDL_RectEquals(&*clip, &*want))) {
+      clip = want;
       SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
     }
     drawLeaf(leaf);
     ++drawn_;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawFrame(const DisplayObject& root, const Affine& contentToOutput,
+                              const DisplayObject* overlay) {
+  prepare(root, contentToOutput, overlay);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  drawn_ = 0;
+  drawLeaves(std::nullopt);
   images_.endFrame();
   texts_.endFrame();
+}
+
+const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& root,
+                                                        const Affine& contentToOutput,
+                                                        const DisplayObject* overlay, bool whole,
+                                                        bool outputKeeps) {
+  lastLeaves_.swap(leaves_);
+  prepare(root, contentToOutput, overlay);
+  const SDL_Point size{static_cast<int>(outputWidth_), static_cast<int>(outputHeight_)};
+  bool onCanvas = false;
+  if (!outputKeeps) {
+    if (!canvas_ || canvasSize_.x != size.x || canvasSize_.y != size.y) {
+      canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      size.x, size.y));
+      canvasSize_ = size;
+      whole = true;
+    }
+    onCanvas = canvas_ && SDL_SetRenderTarget(renderer_, canvas_.get()) == 0;
+    // Without a canvas the output does not keep the last frame: all of it is drawn.
+    if (!onCanvas) canvas_.reset();
+    whole = whole || !onCanvas;
+  } else if (canvas_ || size.x != canvasSize_.x || size.y != canvasSize_.y) {
+    canvas_.reset();
+    canvasSize_ = size;
+    whole = true;
+  }
+  damage_ = DamageRegion(size.x, size.y);
+  if (whole) {
+    damage_.addAll();
+  } else {
+    damageSince(lastLeaves_, damage_);
+  }
+  drawn_ = 0;
+  redrawn_ = 0;
+  for (const SDL_Rect& rect : damage_.rects()) {
+    // Black first, as a whole frame starts.
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    drawLeaves(rect);
+    redrawn_ += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
+  }
+  keepShown(damage_);
+  if (onCanvas) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+  }
+  images_.endFrame();
+  texts_.endFrame();
+  return damage_.rects();
+}
+
+void SceneRenderer::damageSince(const std::vector<Leaf>& last, DamageRegion& damage) const {
+  std::unordered_map<const DisplayObject*, std::size_t> before;
+  before.reserve(last.size());
+  for (std::size_t i = 0; i < last.size(); ++i) before.emplace(last[i].object, i);
+  std::vector<bool> matched(last.size(), false);
+  const auto add = [&damage](const Leaf& leaf) {
+    if (!leaf.covered) damage.add(leaf.reach);
+  };
+  // Leaves that kept their order among each other and their state draw as they did; one that
+  // moved past others in the order is drawn again where it was and where it is.
+  std::size_t next = 0;
+  for (const Leaf& leaf : leaves_) {
+    const auto it = before.find(leaf.object);
+    if (it == before.end()) {
+      add(leaf);
+      continue;
+    }
+    const Leaf& old = last[it->second];
+    matched[it->second] = true;
+    if (old.covered && leaf.covered) continue;
+    if (leaf.changed || it->second < next || !sameAffine(old.m, leaf.m) ||
+        old.alpha != leaf.alpha || old.clip.has_value() != leaf.clip.has_value() ||
+        (old.clip && !SDL_RectEquals(&*old.clip, &*leaf.clip)) || old.reach != leaf.reach ||
+        old.covered != leaf.covered) {
+      add(old);
+      add(leaf);
+      continue;
+    }
+    next = it->second + 1;
+  }
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    if (!matched[i]) add(last[i]);
+  }
+}
+
+void SceneRenderer::keepShown(const DamageRegion& damage) {
+  for (const Leaf& leaf : leaves_) {
+    if (leaf.covered || leaf.object->kind() != DisplayKind::Text) continue;
+    const bool drawn = std::any_of(damage.rects().begin(), damage.rects().end(),
+                                   [&](const SDL_Rect& r) { return overlaps(leaf.reach, r); });
+    if (!drawn) texts_.get(static_cast<const Text&>(*leaf.object), textScale(leaf.m));
+  }
 }
 
 bool SceneRenderer::offScreen(const Bounds& local, const Affine& m) const {
@@ -135,7 +255,7 @@ void SceneRenderer::collect(const DisplayObject& object, const Affine& parent, d
     const double yMax = std::min(y1, out.yMax + 2);
     if (xMin < xMax && yMin < yMax) reach = Bounds::of(xMin, yMin, xMax, yMax);
   }
-  leaves_.push_back({&object, m, alpha, clip, reach});
+  leaves_.push_back({&object, m, alpha, clip, reach, object.hasChanges()});
 }
 
 std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& picture) const {
@@ -358,14 +478,17 @@ void SceneRenderer::drawImage(const Image& image, const Affine& m, double alpha)
               picture.opaque);
 }
 
+// The screen's resolution times the object's own scale rounded to a power of two, so that a text
+// that grows or shrinks in an animation keeps its texture.
+double SceneRenderer::textScale(const Affine& m) const {
+  const double own = std::clamp(scaleOf(m) / std::max(outputScale_, 1e-9), 0.125, 8.0);
+  return std::max(0.125, std::round(outputScale_ * std::exp2(std::round(std::log2(own))) * 8) / 8);
+}
+
 void SceneRenderer::drawText(const Text& text, const Affine& m, double alpha) {
   const Bounds box = text.localBox();
   if (offScreen(box, m)) return;
-  // Drawn at the screen's resolution times the object's own scale rounded to a power of two, so
-  // that a text that grows or shrinks in an animation keeps its texture.
-  const double own = std::clamp(scaleOf(m) / std::max(outputScale_, 1e-9), 0.125, 8.0);
-  const double scale =
-      std::max(0.125, std::round(outputScale_ * std::exp2(std::round(std::log2(own))) * 8) / 8);
+  const double scale = textScale(m);
   const TextTexture& t = texts_.get(text, scale);
   if (!t.texture) return;
   Color tint = text.fillColor();

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/backend/sdl/damage_region.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/image_cache.hpp"
 #include "platform/backend/sdl/text_cache.hpp"
@@ -23,6 +25,10 @@ class Text;
 // surface for headless screenshots, so both show the same pixels. Holds that renderer's
 // picture and text textures. What lies wholly under an opaque picture drawn later is not drawn
 // (nor its picture decoded then, but ahead with `decodeAhead`).
+//
+// A window draws with drawChanges: over the last frame (in a canvas, or on an output that keeps
+// it), again only where the tree shows something else than it did, so that a small animation
+// over a still screen costs its own pixels and not the whole window's.
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, const Files& files,
@@ -36,6 +42,18 @@ class SceneRenderer {
   void drawFrame(const DisplayObject& root, const Affine& contentToOutput,
                  const DisplayObject* overlay = nullptr);
 
+  // As drawFrame, into the canvas and again only where the leaves differ from the last call's
+  // (where one moved, changed, came, went or changed places), or everywhere with `whole`; then
+  // copies the canvas to the output. With `outputKeeps` (an output that keeps its pixels from
+  // frame to frame) it draws there and needs no canvas. Reads what each object says changed, so
+  // the tree's changes are taken after it. Where the renderer has no canvas to give, draws the
+  // whole frame. Returns the output rectangles drawn again.
+  const std::vector<SDL_Rect>& drawChanges(const DisplayObject& root, const Affine& contentToOutput,
+                                           const DisplayObject* overlay, bool whole,
+                                           bool outputKeeps = false);
+  // Output pixels that the last drawChanges drew again.
+  std::size_t pixelsRedrawn() const { return redrawn_; }
+
   // Whether a picture of the last frame was rewritten since (that frame is out of date).
   bool picturesChanged() const { return images_.filesChanged(); }
 
@@ -43,9 +61,13 @@ class SceneRenderer {
   std::size_t texturesCreated() const {
     return images_.texturesCreated() + texts_.texturesCreated();
   }
-  // Objects the last frame drew, and those it left out as covered.
+  // Objects the last frame drew (once a rectangle drawn again, after drawChanges), and those it
+  // left out as covered.
   std::size_t objectsDrawn() const { return drawn_; }
-  std::size_t objectsCovered() const { return leaves_.size() - drawn_; }
+  std::size_t objectsCovered() const {
+    return static_cast<std::size_t>(
+        std::count_if(leaves_.begin(), leaves_.end(), [](const Leaf& l) { return l.covered; }));
+  }
   const ImageCache& images() const { return images_; }
 
  private:
@@ -56,8 +78,20 @@ class SceneRenderer {
     double alpha;
     std::optional<SDL_Rect> clip;
     Bounds reach;  // output pixels it may touch
+    bool changed;  // the object says it shows something new
     bool covered = false;
   };
+
+  // Walks the tree into the leaves and decides what is covered.
+  void prepare(const DisplayObject& root, const Affine& contentToOutput,
+               const DisplayObject* overlay);
+  // Draws the leaves that are not covered, each clipped to `area` as well, when given.
+  void drawLeaves(const std::optional<SDL_Rect>& area);
+  // Adds where this frame's leaves show something else than `last` showed.
+  void damageSince(const std::vector<Leaf>& last, DamageRegion& damage) const;
+  // Keeps the textures of what shows and is not drawn again, so that they are not released.
+  void keepShown(const DamageRegion& damage);
+  double textScale(const Affine& m) const;
 
   void collect(const DisplayObject& object, const Affine& parent, double parentAlpha,
                const std::optional<SDL_Rect>& clip);
@@ -79,6 +113,11 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   std::vector<Leaf> leaves_;
+  std::vector<Leaf> lastLeaves_;
+  TexturePtr canvas_;
+  SDL_Point canvasSize_{};
+  std::size_t redrawn_ = 0;
+  DamageRegion damage_{0, 0};
   std::size_t drawn_ = 0;
   ImageCache images_;
   TextCache texts_;

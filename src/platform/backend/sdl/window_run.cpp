@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "platform/backend/headless/canvas_screenshot.hpp"
@@ -12,6 +13,7 @@
 #include "platform/backend/sdl/mixer_audio_device.hpp"
 #include "platform/backend/sdl/scene_renderer.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
+#include "platform/backend/sdl/sub_buffer_present.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/font_table.hpp"
 
@@ -231,16 +233,19 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const FolderRoots folders = playerFolders(options);
   const auto fonts = std::make_shared<FontCatalog>(
       FontTable::load(folders.resource / FontTable::kFileName).resolver());
-  std::shared_ptr<AudioDevice> mixer;
+  std::shared_ptr<MixerAudioDevice> mixer;
   if (audio.up()) mixer = MixerAudioDevice::open();
+  // Closes the sound output beside the rest of a quit (before the audio subsystem goes), as
+  // closing waits for SDL's audio thread to play out its last buffers.
+  std::jthread closingAudio;
 
   EngineSettings settings;
   settings.folders = folders;
   settings.device = deviceSettings(options);
   settings.webWaitsRealTime = false;
-  Engine engine(std::move(settings), {.fonts = fonts,
-                                      .audioDevice = std::move(mixer),
-                                      .urlLauncher = std::make_shared<SpawnUrlLauncher>()});
+  Engine engine(
+      std::move(settings),
+      {.fonts = fonts, .audioDevice = mixer, .urlLauncher = std::make_shared<SpawnUrlLauncher>()});
   const Stage& stage = engine.runtime().stage();
 
   const SDL_Point size = windowSize(engine.device(), stage.contentHeight());
@@ -265,6 +270,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
 
   const double frameMs = frameLength(window.get(), vsync);
   SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
+  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
+  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
   AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                        stage.contentHeight());
   WindowLoop loop(engine, window.get(), overlay);
@@ -288,21 +295,27 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     const double frameStart = nowMs();
     loop.stepToNow();
 
-    // Every part is asked, so that each forgets what this frame shows.
     const DisplayObject* alert = overlay.sync();
-    bool changed = engine.runtime().root()->takeChanges();
-    changed = (alert != nullptr && alert->takeChanges()) || changed;
-    changed = loop.takeExposed() || changed;
-    changed = scene.picturesChanged() || alert != shownOverlay || changed;
+    const DisplayObject& root = *engine.runtime().root();
+    // A new alert, a picture rewritten or a window that lost what it showed: all drawn again.
+    const bool whole = loop.takeExposed() || scene.picturesChanged() || alert != shownOverlay;
+    const bool changed = whole || root.hasChanges() || (alert != nullptr && alert->hasChanges());
     shownOverlay = alert;
     if (changed) {
       int ow = 0;
       int oh = 0;
       SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
       const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
-      scene.drawFrame(*engine.runtime().root(), stretch, alert);
-      SDL_RenderPresent(renderer.get());
+      const auto& drawn = scene.drawChanges(root, stretch, alert, whole, presenter != nullptr);
+      if (presenter) {
+        presenter->present(drawn);
+      } else {
+        SDL_RenderPresent(renderer.get());
+      }
     }
+    // After the drawing, which reads what changed.
+    root.takeChanges();
+    if (alert != nullptr) alert->takeChanges();
     if (hooks.afterFrame && !hooks.afterFrame(window.get(), changed)) running = false;
     // Waits out the frame, taking the events that come meanwhile, so that a still screen sleeps
     // and a display without vsync gets no more frames than one with it. A present that waited
@@ -314,6 +327,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   }
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationExit});
   engine.step(0);
+  if (mixer) closingAudio = std::jthread([mixer] { mixer->close(); });
   // The capture draws with the overlay, which goes before the engine.
   engine.runtime().setScreenCapture(nullptr);
   return 0;
