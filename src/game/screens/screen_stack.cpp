@@ -34,12 +34,14 @@ std::shared_ptr<Screen> ScreenStack::top() const {
 void ScreenStack::replace(std::shared_ptr<Screen> screen, Entrance entrance) {
   leave(base_);
   base_ = screen;
-  queue_.push_back(Replace{std::move(screen), std::move(entrance)});
+  queue_.push_back({.kind = Change::Kind::Replace,
+                    .screen = std::move(screen),
+                    .entrance = std::move(entrance)});
 }
 
 void ScreenStack::push(std::shared_ptr<Screen> screen) {
   overlays_.push_back(screen);
-  queue_.push_back(Push{std::move(screen)});
+  queue_.push_back({.kind = Change::Kind::Push, .screen = std::move(screen)});
 }
 
 void ScreenStack::pop(const Screen& screen) {
@@ -47,7 +49,7 @@ void ScreenStack::pop(const Screen& screen) {
                                   [&screen](const auto& open) { return open.get() == &screen; });
   if (found == overlays_.end()) return;
   leave(*found);
-  queue_.push_back(Pop{*found});
+  queue_.push_back({.kind = Change::Kind::Pop, .popped = *found});
   overlays_.erase(found);
 }
 
@@ -56,19 +58,24 @@ void ScreenStack::apply() {
   std::vector<Change> changes;
   changes.swap(queue_);
   for (Change& change : changes) {
-    if (auto* replace = std::get_if<Replace>(&change)) {
-      const std::shared_ptr<Screen> leaving = std::exchange(shownBase_, replace->screen);
-      // Over the screen it replaces, which may still be on its way out.
-      if (replace->screen) baseLayer_->insert(replace->screen);
-      if (replace->entrance) {
-        replace->entrance(leaving, replace->screen);
-      } else if (leaving) {
-        leaving->removeSelf();
+    switch (change.kind) {
+      case Change::Kind::Replace: {
+        const std::shared_ptr<Screen> leaving = std::exchange(shownBase_, change.screen);
+        // Over the screen it replaces, which may still be on its way out.
+        if (change.screen) baseLayer_->insert(change.screen);
+        if (change.entrance) {
+          change.entrance(leaving, change.screen);
+        } else if (leaving) {
+          leaving->removeSelf();
+        }
+        break;
       }
-    } else if (auto* push = std::get_if<Push>(&change)) {
-      overlayLayer_->insert(push->screen);
-    } else if (const auto popped = std::get<Pop>(change).screen.lock()) {
-      popped->removeSelf();
+      case Change::Kind::Push:
+        overlayLayer_->insert(change.screen);
+        break;
+      case Change::Kind::Pop:
+        if (const auto popped = change.popped.lock()) popped->removeSelf();
+        break;
     }
   }
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "game/screens/screen.hpp"
@@ -53,17 +52,12 @@ class ScreenStack {
   void apply();
 
  private:
-  struct Replace {
-    std::shared_ptr<Screen> screen;
-    Entrance entrance;
+  struct Change {
+    enum class Kind { Replace, Push, Pop } kind;
+    std::shared_ptr<Screen> screen{};  // what comes in
+    Entrance entrance{};               // of a new base screen
+    std::weak_ptr<Screen> popped{};    // what goes
   };
-  struct Push {
-    std::shared_ptr<Screen> screen;
-  };
-  struct Pop {
-    std::weak_ptr<Screen> screen;
-  };
-  using Change = std::variant<Replace, Push, Pop>;
 
   platform::Runtime& runtime_;
   std::shared_ptr<platform::Group> baseLayer_;
