@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +9,7 @@
 #include "game/game_fixture.hpp"
 #include "platform/backend/sdl/image_cache.hpp"
 #include "platform/files/file_io.hpp"
-#include "support/local_http_server.hpp"
+#include "support/served_files.hpp"
 
 namespace glyphtale::test_support {
 
@@ -22,31 +20,14 @@ class AppListFixture : public GameFixture {
   static constexpr int kPatienceMs = 5000;
 
   void SetUp() override {
-    ASSERT_GE(server.port(), 0);
-    server.server().Get(R"(/([^/]+))",
-                        [this](const httplib::Request& request, httplib::Response& response) {
-                          const std::lock_guard lock(mutex_);
-                          const std::string name = request.matches[1];
-                          ++hits_[name];
-                          const auto found = files_.find(name);
-                          response.status = found == files_.end() ? 404 : 200;
-                          if (found != files_.end())
-                            response.set_content(found->second, "text/plain");
-                        });
-    server.start();
-    settings.contentHost = server.url("");
+    ASSERT_TRUE(files.started());
+    settings.contentHost = files.root();
   }
   void TearDown() override { app.reset(); }
 
-  void serve(const std::string& name, std::string body) {
-    const std::lock_guard lock(mutex_);
-    files_[name] = std::move(body);
-  }
-  int hits(const std::string& name) {
-    const std::lock_guard lock(mutex_);
-    return hits_[name];
-  }
-  std::string address(std::string_view name) const { return server.url("/" + std::string(name)); }
+  void serve(const std::string& name, std::string body) { files.serve(name, std::move(body)); }
+  int hits(const std::string& name) { return files.hits(name); }
+  std::string address(std::string_view name) const { return files.address(name); }
   // A real icon from the build's resources.
   static std::string iconBytes() {
     return platform::readWholeFile(std::filesystem::path(GLYPHTALE_RESOURCE_DIR) /
@@ -79,14 +60,10 @@ class AppListFixture : public GameFixture {
   }
 
  private:
-  std::mutex mutex_;
-  std::map<std::string, std::string> files_;
-  std::map<std::string, int> hits_;
   std::size_t seen_ = 0;
 
  protected:
-  // Last, so that its threads stop before what its handler touches goes.
-  LocalHttpServer server;
+  ServedFiles files{"text/plain"};
 };
 
 }  // namespace glyphtale::test_support

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,7 +11,7 @@
 #include "platform/files/file_io.hpp"
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
-#include "support/local_http_server.hpp"
+#include "support/served_files.hpp"
 
 namespace glyphtale::test_support {
 
@@ -29,27 +27,13 @@ class PromoFixture : public GameFixture {
   }
 
   void SetUp() override {
-    ASSERT_GE(server.port(), 0);
-    server.server().Get(R"(/([^/]+))",
-                        [this](const httplib::Request& request, httplib::Response& response) {
-                          const std::lock_guard lock(mutex_);
-                          const auto found = files_.find(request.matches[1]);
-                          if (found == files_.end()) {
-                            response.status = 404;
-                            return;
-                          }
-                          response.set_content(found->second, "application/octet-stream");
-                        });
-    server.start();
-    settings.contentHost = server.url("");
+    ASSERT_TRUE(files.started());
+    settings.contentHost = files.root();
   }
   void TearDown() override { app.reset(); }
 
-  void serve(const std::string& name, std::string body) {
-    const std::lock_guard lock(mutex_);
-    files_[name] = std::move(body);
-  }
-  std::string address(const std::string& name) const { return server.url("/" + name); }
+  void serve(const std::string& name, std::string body) { files.serve(name, std::move(body)); }
+  std::string address(std::string_view name) const { return files.address(name); }
 
   // A promo document naming one promotion for every app code.
   nlohmann::json promoDocument(const std::string& date, nlohmann::json entry) {
@@ -123,12 +107,10 @@ class PromoFixture : public GameFixture {
   }
 
  private:
-  std::mutex mutex_;
-  std::map<std::string, std::string> files_;
   std::size_t seen_ = 0;
 
  protected:
-  LocalHttpServer server;
+  ServedFiles files{"application/octet-stream"};
 };
 
 }  // namespace glyphtale::test_support
