@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kContentHostVariable = "GLYPHTALE_CONTENT_HOST";
 // Where the social network is: the build's, or the social host of the development server.
 constexpr std::string_view kSocialHostVariable = "GLYPHTALE_SOCIAL_HOST";
+// The push service: the development server's push host, when this variable names it.
+constexpr std::string_view kPushHostVariable = "GLYPHTALE_PUSH_HOST";
 
 BuildSettings settingsOfThisRun() {
   BuildSettings settings;
@@ -22,6 +24,8 @@ BuildSettings settingsOfThisRun() {
   if (host && !host->empty()) settings.contentHost = *host;
   const auto social = systemEnvironment(kSocialHostVariable);
   if (social && !social->empty()) settings.socialNetworkHost = *social;
+  const auto push = systemEnvironment(kPushHostVariable);
+  if (push && !push->empty()) settings.pushHost = *push;
   return settings;
 }
 

@@ -22,8 +22,9 @@ TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
   EXPECT_EQ(app.loadedModules(),
             (std::vector<std::string_view>{"t_sound", "t_general", "t_language", "t_promo",
-                                           "t_vungle2", "t_db", "t_bonuscoins", "t_coinsalert",
-                                           "fbHelper", "t_shareclass"}));
+                                           "t_vungle2", "t_pushgamethrive", "t_db", "t_bonuscoins",
+                                           "t_coinsalert", "fbHelper", "t_shareclass",
+                                           "content_notifications", "t_schedulednotifications"}));
   EXPECT_EQ(app.options.dbName, "snd");
 }
 
