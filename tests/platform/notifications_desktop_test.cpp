@@ -56,7 +56,7 @@ TEST_F(LocalNotificationsDesktopTest, TheScheduleOutlivesTheRunAndMissedOnesAreO
     auto runtime = run(1000.0);
     DesktopLocalNotifications local(*runtime, device, center);
     local.schedule(10.0, {.alert = "missed"});
-    local.schedule(1000.0, {.alert = "later"});
+    local.schedule(10000.0, {.alert = "later"});
   }
   auto runtime = run(2000.0);
   DesktopLocalNotifications local(*runtime, device, center);
