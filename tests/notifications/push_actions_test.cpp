@@ -121,7 +121,8 @@ TEST_F(PushActionsTest, AVideoPaysItsOwnRewardWhenItEnds) {
   wait(PushActions::kRewardDelayMs + 50);
   first.watched();
   EXPECT_EQ(reveals(), before + 2);
-  EXPECT_EQ(std::count(pushEvents().begin(), pushEvents().end(), "coins_regular"), 0);
+  const std::vector<std::string> events = pushEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "coins_regular"), 0);
 }
 
 TEST_F(PushActionsTest, EachNotificationOpensItsOwnLinkThroughTheAllowList) {
