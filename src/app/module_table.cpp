@@ -114,11 +114,11 @@ void loadPushHandling(App& app) {
       .rateTheApp = [&app](std::string_view source) { app.rating->rateTheApp(source); },
       .away = [&app] { return app.game && app.game->lifecycle().pushItWasSuspended(); }});
   if (app.metrics.isAndroid || !app.push) return;
-  app.push->start(app.options.pushIDGameThrive.value_or(""),
-                  [&app](const std::string& message, const nlohmann::json& data) {
-                    if (app.pushActions)
-                      app.pushActions->didReceiveRemoteNotification(message, data);
-                  });
+  app.push->start(
+      app.options.pushIDGameThrive.value_or(""),
+      [&app](const std::string& message, const nlohmann::json& data, const std::string&) {
+        if (app.pushActions) app.pushActions->didReceiveRemoteNotification(message, data);
+      });
 }
 
 void loadNotificationList(App& app) {

@@ -226,6 +226,8 @@ TEST_F(SaveStoreTest, TheSameNumberIsStoredDifferentlyEachTime) {
 }
 
 TEST_F(SaveStoreTest, FlagsHoldTheirOwnTokenAndReportEveryChange) {
+  // The start-up's own flags (the notification schedule's) are not this test's.
+  sessionAnalytics->events.clear();
   db().unlock("ratemainmenu");
   EXPECT_TRUE(db().isUnlocked("ratemainmenu"));
   db().lock("ratemainmenu");

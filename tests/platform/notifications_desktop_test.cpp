@@ -169,7 +169,9 @@ TEST_F(PushDesktopTest, RegistersLongPollsAndOpensWhatArrives) {
   DesktopPush push(*runtime, center,
                    {.host = "http://127.0.0.1:" + std::to_string(server.port()), .waitSeconds = 1});
   std::vector<std::pair<std::string, json>> handled;
-  push.start("app", [&](const std::string& m, const json& d) { handled.emplace_back(m, d); });
+  push.start("app", [&](const std::string& m, const json& d, const std::string&) {
+    handled.emplace_back(m, d);
+  });
   for (int i = 0; i < 100 && center.shown().empty(); ++i) steps(1);
   ASSERT_EQ(center.shown().size(), 1U);
   EXPECT_EQ(push.deviceId(), "dev 1");

@@ -22,6 +22,73 @@ std::string textOf(const json& body, const char* key) {
   return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+void answer(httplib::Response& response, const json& body) {
+  response.set_content(body.dump(), "application/json");
+}
+
+void addRestInterface(httplib::Server& server, const std::shared_ptr<PushHostState>& state) {
+  server.Post("/push/api/v1/players",
+              [state](const httplib::Request& request, httplib::Response& response) {
+                const auto body = bodyOf(request);
+                if (!body || textOf(*body, "app_id").empty()) {
+                  response.status = 400;
+                  return;
+                }
+                const std::lock_guard lock(state->mutex);
+                const std::string id = "player-" + std::to_string(state->nextId++);
+                state->players[id] = *body;
+                answer(response, {{"success", true}, {"id", id}});
+              });
+  server.Post(R"(/push/api/v1/players/([^/]+)/on_session)",
+              [state](const httplib::Request& request, httplib::Response& response) {
+                const std::lock_guard lock(state->mutex);
+                const std::string id = request.matches[1];
+                if (!state->players.contains(id)) {
+                  response.status = 404;
+                  return;
+                }
+                ++state->sessions[id];
+                if (const auto body = bodyOf(request)) state->players[id].update(*body);
+                answer(response, {{"success", true}});
+              });
+  server.Put(R"(/push/api/v1/players/([^/]+))",
+             [state](const httplib::Request& request, httplib::Response& response) {
+               const auto body = bodyOf(request);
+               const std::lock_guard lock(state->mutex);
+               const std::string id = request.matches[1];
+               const auto player = state->players.find(id);
+               if (!body || player == state->players.end() || !body->contains("tags") ||
+                   !(*body)["tags"].is_object()) {
+                 response.status = body ? 404 : 400;
+                 return;
+               }
+               player->second["tags"].update((*body)["tags"]);
+               answer(response, {{"success", true}});
+             });
+  server.Put(R"(/push/api/v1/notifications/(.+))",
+             [state](const httplib::Request& request, httplib::Response& response) {
+               const auto body = bodyOf(request);
+               if (!body || body->value("opened", false) != true) {
+                 response.status = 400;
+                 return;
+               }
+               const std::lock_guard lock(state->mutex);
+               ++state->opened[request.matches[1]];
+               answer(response, {{"success", true}});
+             });
+  server.Post("/push/json/1.3/registerDevice",
+              [state](const httplib::Request& request, httplib::Response& response) {
+                const auto body = bodyOf(request);
+                if (!body || !body->contains("request")) {
+                  response.status = 400;
+                  return;
+                }
+                const std::lock_guard lock(state->mutex);
+                state->deviceRegistrations.push_back(*body);
+                answer(response, {{"status_code", 200}, {"status_message", "OK"}});
+              });
+}
+
 }  // namespace
 
 std::shared_ptr<PushHostState> addPushHost(httplib::Server& server) {
@@ -72,12 +139,15 @@ std::shared_ptr<PushHostState> addPushHost(httplib::Server& server) {
       return;
     }
     const auto data = body->find("data");
+    const std::string notification = "n-" + std::to_string(state->nextId++);
     device->second.push_back(
-        {{"alert", textOf(*body, "alert")},
+        {{"id", notification},
+         {"alert", textOf(*body, "alert")},
          {"data", data != body->end() && data->is_object() ? *data : json::object()}});
     state->arrived.notify_all();
-    response.set_content(R"({"queued":true})", "application/json");
+    answer(response, {{"id", notification}});
   });
+  addRestInterface(server, state);
   return state;
 }
 

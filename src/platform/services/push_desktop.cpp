@@ -102,11 +102,11 @@ void DesktopPush::received(const json& notification) {
   const auto alert = getString(notification, "alert");
   if (!alert) return;
   const json* data = getObject(notification, "data");
-  center_.post(
-      settings_.title, cleanAlert(*alert, kMaxAlertBytes),
-      [this, alert = cleanAlert(*alert, kMaxAlertBytes), data = data ? *data : json::object()] {
-        if (handler_) handler_(alert, data);
-      });
+  const std::string id = getString(notification, "id").value_or("");
+  const std::string shown = cleanAlert(*alert, kMaxAlertBytes);
+  center_.post(settings_.title, shown, [this, shown, id, data = data ? *data : json::object()] {
+    if (handler_) handler_(shown, data, id);
+  });
 }
 
 }  // namespace glyphtale::platform
