@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/json/json_codec.hpp"
+#include "platform/native/window_title.hpp"
 #include "platform/services/local_notifications_desktop.hpp"
 #include "platform/services/push_desktop.hpp"
 #include "support/local_http_server.hpp"
@@ -98,6 +99,13 @@ TEST_F(LocalNotificationsDesktopTest, ACorruptScheduleFileStartsEmptyAndCancelAl
     local.schedule(5.0, {.alert = "a"});
     local.cancelAll();
     EXPECT_TRUE(local.pending().empty());
+  }
+}
+
+TEST(WindowTitle, ShowsThePositiveBadgeOnly) {
+  for (const auto& [badge, title] : std::vector<std::pair<int, std::string>>{
+           {0, "Glyphtale"}, {-1, "Glyphtale"}, {1, "Glyphtale (1)"}, {12, "Glyphtale (12)"}}) {
+    EXPECT_EQ(windowTitle("Glyphtale", badge), title);
   }
 }
 
