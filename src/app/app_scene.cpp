@@ -31,7 +31,8 @@ BuildSettings settingsOfThisRun() {
 
 class AppScene : public platform::Scene {
  public:
-  AppScene(platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls)
+  AppScene(platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls,
+           const std::optional<std::string>& launchNotification)
       : app_({.build = build,
               .device = deviceProfileOf(engine.device()),
               .host = {.runtime = &engine.runtime(),
@@ -39,7 +40,8 @@ class AppScene : public platform::Scene {
                        .alerts = &engine.alerts(),
                        .deviceState = &engine.deviceState(),
                        .urls = &engine.urls()},
-              .settings = settingsOfThisRun()}) {
+              .settings = settingsOfThisRun(),
+              .launchNotification = launchNotification}) {
     startGame(app_);
     for (const std::string& call : devToolCalls) {
       if (app_.devTools) app_.devTools->run(call);
@@ -67,9 +69,23 @@ DeviceProfile deviceProfileOf(const platform::DeviceInfo& info) {
           .appVersion = info.appVersion};
 }
 
-std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build,
-                                              const std::vector<std::string>& devToolCalls) {
-  return std::make_unique<AppScene>(engine, build, devToolCalls);
+constexpr std::string_view kNotificationFlag = "--notification";
+
+platform::ProgramOption launchNotificationOption() {
+  return {kNotificationFlag, "ID", "start as if the local notification ID had been opened"};
+}
+
+std::optional<std::string> launchNotificationOf(const platform::RunOptions& options) {
+  for (const auto& [flag, value] : options.programOptions) {
+    if (flag == kNotificationFlag) return value;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<platform::Scene> makeAppScene(
+    platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls,
+    const std::optional<std::string>& launchNotification) {
+  return std::make_unique<AppScene>(engine, build, devToolCalls, launchNotification);
 }
 
 }  // namespace glyphtale

@@ -34,6 +34,7 @@ DesktopPush::DesktopPush(Runtime& runtime, NotificationCenter& center, DesktopPu
 DesktopPush::~DesktopPush() {
   retryTimer_.cancel();
   if (request_ != 0) runtime_.web().cancel(request_);
+  for (const std::uint64_t id : shownIds_) center_.dismiss(id);
 }
 
 void DesktopPush::start(const std::string& appId, Handler handler) {
@@ -104,9 +105,13 @@ void DesktopPush::received(const json& notification) {
   const json* data = getObject(notification, "data");
   const std::string id = getString(notification, "id").value_or("");
   const std::string shown = cleanAlert(*alert, kMaxAlertBytes);
-  center_.post(settings_.title, shown, [this, shown, id, data = data ? *data : json::object()] {
-    if (handler_) handler_(shown, data, id);
-  });
+  auto shownId = std::make_shared<std::uint64_t>(0);
+  *shownId = center_.post(settings_.title, shown,
+                          [this, shown, id, shownId, data = data ? *data : json::object()] {
+                            std::erase(shownIds_, *shownId);
+                            if (handler_) handler_(shown, data, id);
+                          });
+  shownIds_.push_back(*shownId);
 }
 
 }  // namespace glyphtale::platform

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/notification_center.hpp"
@@ -53,6 +54,8 @@ class DesktopPush : public PushService {
   Handler handler_{};
   std::optional<std::string> deviceId_{};
   RequestId request_ = 0;
+  // Shown and not yet opened; taken back when this goes, as they call it.
+  std::vector<std::uint64_t> shownIds_;
   TimerHandle retryTimer_{};
   double retryMs_ = kFirstRetryMs;
 };
