@@ -4,17 +4,24 @@
 
 int main(int argc, char** argv) {
 #if GLYPHTALE_RELEASE_BUILD
-  return glyphtale::platform::runProgram("glyphtale", argc, argv, [](auto& engine) {
-    return glyphtale::makeAppScene(engine, glyphtale::BuildKind::Release);
-  });
+  return glyphtale::platform::runProgram(
+      "glyphtale", argc, argv,
+      [](glyphtale::platform::Engine& engine, const glyphtale::platform::RunOptions& options) {
+        return glyphtale::makeAppScene(engine, glyphtale::BuildKind::Release, {},
+                                       glyphtale::launchNotificationOf(options));
+      },
+      {.options = {glyphtale::launchNotificationOption()}});
 #else
   // A test build: the developer tools' options join the command line.
+  glyphtale::platform::ProgramExtras extras = glyphtale::devToolsCommandLine();
+  extras.options.push_back(glyphtale::launchNotificationOption());
   return glyphtale::platform::runProgram(
       "glyphtale", argc, argv,
       [](glyphtale::platform::Engine& engine, const glyphtale::platform::RunOptions& options) {
         return glyphtale::makeAppScene(engine, glyphtale::BuildKind::Test,
-                                       glyphtale::devToolCalls(options));
+                                       glyphtale::devToolCalls(options),
+                                       glyphtale::launchNotificationOf(options));
       },
-      glyphtale::devToolsCommandLine());
+      extras);
 #endif
 }

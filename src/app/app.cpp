@@ -20,9 +20,13 @@
 #include "foundation/usage_events.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/script/game_script.hpp"
+#include "notifications/push_actions.hpp"
+#include "notifications/scheduled_notifications.hpp"
 #include "platform/audio/recording_audio_device.hpp"
 #include "platform/services/analytics_desktop.hpp"
 #include "platform/services/compose_desktop.hpp"
+#include "platform/services/local_notifications_desktop.hpp"
+#include "platform/services/push_desktop.hpp"
 #include "platform/services/social_desktop.hpp"
 #include "promotion/hints_menu.hpp"
 #include "promotion/info_screen.hpp"
@@ -80,6 +84,26 @@ std::shared_ptr<platform::ComposeSheets> sheetsFor(const AppConfig& config,
                                                           config.settings.socialNetworkHost);
 }
 
+std::shared_ptr<platform::LocalNotifications> localNotificationsFor(
+    const AppConfig& config, platform::Runtime& runtime, platform::DeviceState& device,
+    platform::NotificationCenter& center) {
+  if (config.localNotifications) return config.localNotifications;
+  return std::make_shared<platform::DesktopLocalNotifications>(
+      runtime, device, center,
+      platform::DesktopLocalNotificationSettings{.launchedBy = config.launchNotification,
+                                                 .title = "Glyphtale"});
+}
+
+// Without a push host there is nobody to register with: the plugin stays silent.
+std::shared_ptr<platform::PushService> pushFor(const AppConfig& config, platform::Runtime& runtime,
+                                               platform::NotificationCenter& center) {
+  if (config.push) return config.push;
+  if (config.settings.pushHost.empty()) return nullptr;
+  return std::make_shared<platform::DesktopPush>(
+      runtime, center,
+      platform::DesktopPushSettings{.host = config.settings.pushHost, .title = "Glyphtale"});
+}
+
 std::unique_ptr<platform::UrlOpener> ownUrlsFor(const AppConfig& config) {
   if (config.host.urls != nullptr) return nullptr;
   return std::make_unique<platform::UrlOpener>(std::make_shared<platform::RecordingUrlLauncher>());
@@ -125,6 +149,8 @@ App::App(AppConfig config)
       ads(adsFor(config_, runtime)),
       social(socialFor(config_, runtime, urls)),
       sheets(sheetsFor(config_, runtime, urls)),
+      localNotifications(localNotificationsFor(config_, runtime, deviceState, notificationCenter)),
+      push(pushFor(config_, runtime, notificationCenter)),
       metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),

@@ -17,11 +17,15 @@
 #include "game/game_state.hpp"
 #include "game/module_calls.hpp"
 #include "game/script/game_layers.hpp"
+#include "notifications/notification_schedule.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/native/alerts.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/services/analytics_services.hpp"
 #include "platform/services/compose_sheets.hpp"
+#include "platform/services/local_notifications.hpp"
+#include "platform/services/notification_center.hpp"
+#include "platform/services/push_service.hpp"
 #include "platform/services/social_service.hpp"
 
 namespace glyphtale {
@@ -37,6 +41,8 @@ class JsonFiles;
 class LanguageMenu;
 class AppPictures;
 class MoreCarousel;
+class PushActions;
+class ScheduledNotifications;
 class Loader;
 class PromoAlert;
 class PromoImage;
@@ -96,6 +102,11 @@ class App {
   // The platform's social network and compose sheets.
   std::shared_ptr<platform::SocialService> social;
   std::shared_ptr<platform::ComposeSheets> sheets;
+  // Notifications shown to the player and not yet opened; the platform's local notifications
+  // and push plugin post into it.
+  platform::NotificationCenter notificationCenter;
+  std::shared_ptr<platform::LocalNotifications> localNotifications;
+  std::shared_ptr<platform::PushService> push;
   ScreenMetrics metrics;
   PropertyBag propertyBag;
   Texts lang;
@@ -127,6 +138,8 @@ class App {
   std::unique_ptr<PromoImage> promoImage;
   std::unique_ptr<PromoAlert> promoAlert;
   std::unique_ptr<VungleVideo> vungle;
+  // `triggerPush` ("t_pushgamethrive").
+  std::unique_ptr<PushActions> pushActions;
   std::unique_ptr<SaveStore> db;
   std::unique_ptr<BonusCoins> bonusCoins;
   // The get-more-hints menu with the free-hint actions; installed as `calls.hintShop`.
@@ -136,6 +149,9 @@ class App {
   std::shared_ptr<ShareHelpers> shareHelpers;
   // Test builds only.
   std::unique_ptr<DevTools> devTools;
+  // The local-notification list ("content_notifications") and its schedule.
+  std::vector<ScheduleEntry> notificationSchedule;
+  std::unique_ptr<ScheduledNotifications> scheduledNotifications;
 
   // Started by the game's start-up (startBannerAds).
   BannerAds banner;

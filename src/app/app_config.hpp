@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "foundation/build_kind.hpp"
 #include "foundation/build_settings.hpp"
@@ -20,6 +22,8 @@
 #include "platform/services/ads_service.hpp"
 #include "platform/services/analytics_services.hpp"
 #include "platform/services/compose_sheets.hpp"
+#include "platform/services/local_notifications.hpp"
+#include "platform/services/push_service.hpp"
 #include "platform/services/social_desktop.hpp"
 #include "platform/services/social_service.hpp"
 
@@ -59,6 +63,12 @@ struct AppConfig {
   platform::DesktopSocialSettings desktopSocial{};
   // Unset: the desktop compose sheets.
   std::shared_ptr<platform::ComposeSheets> sheets{};
+  // Unset: the desktop local notifications and push plugin (the latter only with
+  // `settings.pushHost`).
+  std::shared_ptr<platform::LocalNotifications> localNotifications{};
+  std::shared_ptr<platform::PushService> push{};
+  // The local notification the player opened to start the game (a launch argument).
+  std::optional<std::string> launchNotification{};
   // What plays the App's own sounds; unset: a silent recorder on the run's clock.
   std::function<std::shared_ptr<platform::AudioDevice>(const platform::Clock&)> audioDevice{};
   // Changes the filled settings before any module reads them (tools and tests).

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kContentHostVariable = "GLYPHTALE_CONTENT_HOST";
 // Where the social network is: the build's, or the social host of the development server.
 constexpr std::string_view kSocialHostVariable = "GLYPHTALE_SOCIAL_HOST";
+// The push service: the development server's push host, when this variable names it.
+constexpr std::string_view kPushHostVariable = "GLYPHTALE_PUSH_HOST";
 
 BuildSettings settingsOfThisRun() {
   BuildSettings settings;
@@ -22,12 +24,15 @@ BuildSettings settingsOfThisRun() {
   if (host && !host->empty()) settings.contentHost = *host;
   const auto social = systemEnvironment(kSocialHostVariable);
   if (social && !social->empty()) settings.socialNetworkHost = *social;
+  const auto push = systemEnvironment(kPushHostVariable);
+  if (push && !push->empty()) settings.pushHost = *push;
   return settings;
 }
 
 class AppScene : public platform::Scene {
  public:
-  AppScene(platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls)
+  AppScene(platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls,
+           const std::optional<std::string>& launchNotification)
       : app_({.build = build,
               .device = deviceProfileOf(engine.device()),
               .host = {.runtime = &engine.runtime(),
@@ -35,7 +40,8 @@ class AppScene : public platform::Scene {
                        .alerts = &engine.alerts(),
                        .deviceState = &engine.deviceState(),
                        .urls = &engine.urls()},
-              .settings = settingsOfThisRun()}) {
+              .settings = settingsOfThisRun(),
+              .launchNotification = launchNotification}) {
     startGame(app_);
     for (const std::string& call : devToolCalls) {
       if (app_.devTools) app_.devTools->run(call);
@@ -63,9 +69,23 @@ DeviceProfile deviceProfileOf(const platform::DeviceInfo& info) {
           .appVersion = info.appVersion};
 }
 
-std::unique_ptr<platform::Scene> makeAppScene(platform::Engine& engine, BuildKind build,
-                                              const std::vector<std::string>& devToolCalls) {
-  return std::make_unique<AppScene>(engine, build, devToolCalls);
+constexpr std::string_view kNotificationFlag = "--notification";
+
+platform::ProgramOption launchNotificationOption() {
+  return {kNotificationFlag, "ID", "start as if the local notification ID had been opened"};
+}
+
+std::optional<std::string> launchNotificationOf(const platform::RunOptions& options) {
+  for (const auto& [flag, value] : options.programOptions) {
+    if (flag == kNotificationFlag) return value;
+  }
+  return std::nullopt;
+}
+
+std::unique_ptr<platform::Scene> makeAppScene(
+    platform::Engine& engine, BuildKind build, const std::vector<std::string>& devToolCalls,
+    const std::optional<std::string>& launchNotification) {
+  return std::make_unique<AppScene>(engine, build, devToolCalls, launchNotification);
 }
 
 }  // namespace glyphtale

@@ -15,6 +15,9 @@
 #include "foundation/touch_blockers.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/script/game_script.hpp"
+#include "notifications/notification_schedule.hpp"
+#include "notifications/push_actions.hpp"
+#include "notifications/scheduled_notifications.hpp"
 #include "promotion/hints_menu.hpp"
 #include "promotion/info_screen.hpp"
 #include "promotion/more_carousel.hpp"
@@ -158,6 +161,43 @@ void loadHintsMenu(App& app) {
   app.calls.hintShop = app.hintsMenu;
 }
 
+// `triggerPush` exists on every platform; off Android the push plugin is handed the app id and
+// the handler, which it also calls for the notification that started the app.
+void loadPushHandling(App& app) {
+  app.pushActions = std::make_unique<PushActions>(PushActionsContext{
+      .timers = &app.runtime.timers(),
+      .alerts = &app.alerts,
+      .urls = &app.urls,
+      .options = &app.options,
+      .lang = &app.lang,
+      .events = app.events.get(),
+      .sound = app.sound.get(),
+      .calls = &app.calls,
+      .db = [&app] { return app.db.get(); },
+      .rateTheApp = [&app](std::string_view source) { app.rating->rateTheApp(source); },
+      .away = [&app] { return app.game && app.game->lifecycle().pushItWasSuspended(); }});
+  if (app.metrics.isAndroid || !app.push) return;
+  app.push->start(
+      app.options.pushIDGameThrive.value_or(""),
+      [&app](const std::string& message, const nlohmann::json& data, const std::string&) {
+        if (app.pushActions) app.pushActions->didReceiveRemoteNotification(message, data);
+      });
+}
+
+void loadNotificationList(App& app) {
+  app.notificationSchedule = localNotifications(app.options.releaseBuild);
+}
+
+void loadScheduledNotifications(App& app) {
+  app.scheduledNotifications = std::make_unique<ScheduledNotifications>(
+      ScheduledNotificationsContext{.notifications = app.localNotifications.get(),
+                                    .db = app.db.get(),
+                                    .lang = &app.lang,
+                                    .events = app.events.get(),
+                                    .push = app.pushActions.get()},
+      app.notificationSchedule);
+}
+
 void loadSaveStore(App& app) {
   app.db = std::make_unique<SaveStore>(
       app.runtime.files(), app.options, app.lang, app.runtime.random(), *app.events,
@@ -236,12 +276,15 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_promo", .load = loadPromo},
     ModuleRow{.name = "t_alertpromo", .load = loadPromoAlert},
     ModuleRow{.name = "t_vungle2", .load = loadVideo},
+    ModuleRow{.name = "t_pushgamethrive", .load = loadPushHandling},
     ModuleRow{.name = "t_db", .load = loadSaveStore},
     ModuleRow{.name = "t_bonuscoins", .load = loadBonusCoins},
     ModuleRow{.name = "t_coinsalert", .load = loadHintsMenu},
     ModuleRow{.name = "fbHelper", .load = loadFbHelper},
     ModuleRow{.name = "t_shareclass", .load = loadShareHelpers},
     ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},
+    ModuleRow{.name = "content_notifications", .load = loadNotificationList},
+    ModuleRow{.name = "t_schedulednotifications", .load = loadScheduledNotifications},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ struct BuildSettings {
   // The maker's web address, the default link of social posts and shared messages.
   std::string makerWebAddress = "https://www.tovrane.example";
   std::string bundlePrefix = "com.tovrane";
+  // The push service's host; empty: the desktop has no push service to register with.
+  std::string pushHost{};
 
   PlatformIds android{
       .appId = "com.tovrane.glyphtale",

@@ -52,6 +52,9 @@ class AppFixture : public ::testing::Test {
         .social = social,
         .desktopSocial = desktopSocial,
         .sheets = sheets,
+        .localNotifications = localNotifications,
+        .push = push,
+        .launchNotification = launchNotification,
         .audioDevice =
             [this](const platform::Clock& clock) {
               sounds = std::make_shared<platform::RecordingAudioDevice>(clock);
@@ -83,6 +86,10 @@ class AppFixture : public ::testing::Test {
   std::shared_ptr<platform::SocialService> social;
   platform::DesktopSocialSettings desktopSocial;
   std::shared_ptr<platform::ComposeSheets> sheets;
+  // Unset: the desktop local notifications (and no push plugin).
+  std::shared_ptr<platform::LocalNotifications> localNotifications;
+  std::shared_ptr<platform::PushService> push;
+  std::optional<std::string> launchNotification;
   std::map<std::string, std::string> environment;
   // Changes the filled settings before the modules read them.
   std::function<void(Options&)> adjustOptions;

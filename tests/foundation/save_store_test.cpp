@@ -226,6 +226,7 @@ TEST_F(SaveStoreTest, TheSameNumberIsStoredDifferentlyEachTime) {
 }
 
 TEST_F(SaveStoreTest, FlagsHoldTheirOwnTokenAndReportEveryChange) {
+  // The start-up's own events are not this test's.
   sessionAnalytics->events.clear();
   db().unlock("ratemainmenu");
   EXPECT_TRUE(db().isUnlocked("ratemainmenu"));

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "push_host.hpp"
 #include "social_host.hpp"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
   httplib::Server server;
   glyphtale::devserver::addSocialHost(server, social);
+  glyphtale::devserver::addPushHost(server);
   server.Get(
       R"(/([^/]*))", [&folder](const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.matches[1];
@@ -78,8 +80,9 @@ int main(int argc, char** argv) {
         std::printf("%d %s\n", response.status, request.path.c_str());
         std::fflush(stdout);
       });
-  std::printf("content_server: %s on http://127.0.0.1:%d, the social host at /social\n",
-              folder.c_str(), port);
+  std::printf(
+      "content_server: %s on http://127.0.0.1:%d, the social host at /social, push at /push\n",
+      folder.c_str(), port);
   std::fflush(stdout);
   if (!server.listen("127.0.0.1", port)) {
     std::fprintf(stderr, "content_server: cannot listen on 127.0.0.1:%d\n", port);

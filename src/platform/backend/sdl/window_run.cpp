@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/scene_renderer.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/backend/sdl/sub_buffer_present.hpp"
+#include "platform/native/window_title.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/font_table.hpp"
 
@@ -283,6 +284,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
 
   bool running = true;
   const DisplayObject* shownOverlay = nullptr;
+  int shownBadge = 0;
   while (running) {
     SDL_Event e;
     // Frozen while away: no frames, only waiting for the window to come back.
@@ -294,6 +296,10 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
 
     const double frameStart = nowMs();
     loop.stepToNow();
+    if (engine.deviceState().badge != shownBadge) {
+      shownBadge = engine.deviceState().badge;
+      SDL_SetWindowTitle(window.get(), windowTitle("Glyphtale", shownBadge).c_str());
+    }
 
     const DisplayObject* alert = overlay.sync();
     const DisplayObject& root = *engine.runtime().root();
