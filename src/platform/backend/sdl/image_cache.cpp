@@ -135,7 +135,9 @@ void ImageCache::endFrame() {
   if (frame_ % 60 != 0 && !over) return;
   std::vector<std::pair<std::uint64_t, Entry*>> unused;
   for (auto& entries : entries_) {
-    for (auto& [name, e] : entries) {
+    for (auto& named : entries) {
+      // Not a structured binding: clang 14 cannot capture one in the lambda below.
+      Entry& e = named.second;
       std::erase_if(e.sized, [&](const auto& s) {
         if (s.second.lastFrame + kKeepFrames >= frame_) return false;
         int w = 0;
