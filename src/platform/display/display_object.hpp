@@ -36,7 +36,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   DisplayKind kind() const { return kind_; }
 
-  // What the game calls this object ("kb", "playBtn") and which thing of its content it shows (a
+  // What the game calls this object ("puzzle.kb") and which thing of its content it shows (a
   // puzzle's id), for scripts and tests to find it by; neither is drawn.
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
