@@ -168,13 +168,14 @@ void SceneRenderer::cullCovered() {
   std::vector<Bounds> covers;
   for (auto leaf = leaves_.rbegin(); leaf != leaves_.rend(); ++leaf) {
     const bool isImage = leaf->object->kind() == DisplayKind::Image;
-    const auto& image = static_cast<const Image&>(*leaf->object);
     leaf->covered =
         leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const Bounds& c) {
           return c.xMin <= leaf->reach.xMin && c.yMin <= leaf->reach.yMin &&
                  c.xMax >= leaf->reach.xMax && c.yMax >= leaf->reach.yMax;
         });
     if (!isImage) continue;
+    // Cast only once it is known to be a picture.
+    const auto& image = static_cast<const Image&>(*leaf->object);
     if (leaf->covered) {
       images_.keep(image.file(), image.baseFolder());
       continue;
