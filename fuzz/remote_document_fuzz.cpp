@@ -1,15 +1,20 @@
-// Feeds the remote-document protocol what the outside world could send: a cached document and an
-// answer, separated by the first NUL byte (without one, there is no cache). Both the cached-list
-// form (the bonus actions, with their acceptance and the readers of the live document) and the
-// show-once form take each input, and so do the promo and promo-alert modules, with their
-// repeats from the cached document.
+// Feeds the remote-document protocol what the outside world could send: a cached document, an
+// answer and a control part, separated by NUL bytes (without a first NUL there is no cache;
+// without a second, the switch and throttle are unset and the answer comes with status 200). The
+// control part's first byte picks the stored switch, the throttle stamp and the answer's status.
+// The bonus actions fetch the answer from a local server through the whole check (switch,
+// throttle, request, cached-list form, the readers of the live document); the show-once form
+// takes the same answer directly, and so do the promo and promo-alert modules, with their repeats
+// from the cached document.
 
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -21,6 +26,7 @@
 #include "platform/services/analytics_services.hpp"
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
+#include "support/local_http_server.hpp"
 
 namespace {
 
@@ -38,16 +44,35 @@ class DroppedGameEvents : public platform::GameAnalytics {
   void newDesignEvent(std::string_view, std::optional<double>) override {}
 };
 
-// One app for the whole run, over a folder of its own.
+// What the local server answers to every request, set per input.
+struct Answer {
+  std::mutex mutex;
+  int status = 200;
+  std::string body;
+};
+
+test_support::LocalHttpServer& startedServer(test_support::LocalHttpServer& server,
+                                             Answer& answer) {
+  server.server().Get(".*", [&answer](const httplib::Request&, httplib::Response& res) {
+    const std::lock_guard lock(answer.mutex);
+    res.status = answer.status;
+    res.set_content(answer.body, "text/plain");
+  });
+  server.start();
+  return server;
+}
+
+// One app for the whole run, over a folder of its own, with a local content server.
 struct Harness {
   Harness()
       : folder(std::filesystem::temp_directory_path() /
                ("glyphtale-fuzz-" + std::to_string(::getpid()))),
+        contentHost(startedServer(server, answer).url("")),
         app({.runtime = {.epochSeconds = 1'700'000'000.0,
                          .folders = {.resource = folder / "resources",
                                      .documents = folder / "documents",
                                      .temporary = folder / "tmp"}},
-             .settings = {.contentHost = "http://127.0.0.1:9"},
+             .settings = {.contentHost = contentHost},
              .console = [](std::string_view) {},
              .sessionAnalytics = std::make_shared<DroppedSessionEvents>(),
              .gameAnalytics = std::make_shared<DroppedGameEvents>()}),
@@ -68,10 +93,29 @@ struct Harness {
     std::filesystem::remove_all(folder, ignored);
   }
 
+  // In this order: the server stops only after the app has let go of its requests.
   std::filesystem::path folder;
+  Answer answer;
+  test_support::LocalHttpServer server;
+  std::string contentHost;
   App app;
   RemoteDocument promo;
 };
+
+// The control byte: bits 0-1 the switch, bits 2-3 the throttle stamp, bits 4-5 the status.
+void applyControl(Harness& harness, unsigned char control) {
+  PropertyBag& bag = harness.app.propertyBag;
+  const double now = harness.app.runtime.wallSeconds();
+  const std::array<std::optional<PropertyValue>, 4> switches{
+      std::nullopt, PropertyValue(true), PropertyValue(false), PropertyValue("off")};
+  const std::array<std::optional<PropertyValue>, 4> stamps{
+      std::nullopt, PropertyValue(now), PropertyValue(now + 1e9), PropertyValue("soon")};
+  const std::array<int, 4> statuses{200, 400, 404, 500};
+  bag.setProperty("xcns", switches[control & 3U]);
+  bag.setProperty("laststartxcns", stamps[(control >> 2U) & 3U]);
+  const std::lock_guard lock(harness.answer.mutex);
+  harness.answer.status = statuses[(control >> 4U) & 3U];
+}
 
 void readEverything(const nlohmann::json& live, const Options& options) {
   for (const char* language : {"en", "fr"}) {
@@ -103,10 +147,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       app.runtime.files().write(file, documents, input.substr(0, split));
     }
   }
-  const std::string body(split == std::string_view::npos ? input : input.substr(split + 1));
+  std::string_view rest = split == std::string_view::npos ? input : input.substr(split + 1);
+  const auto controlAt = split == std::string_view::npos ? rest.npos : rest.find('\0');
+  const unsigned char control =
+      controlAt + 1 < rest.size() ? static_cast<unsigned char>(rest[controlAt + 1]) : 0;
+  const std::string body(rest.substr(0, controlAt));
+  applyControl(harness, control);
+  {
+    const std::lock_guard lock(harness.answer.mutex);
+    harness.answer.body = body;
+  }
 
   RemoteDocument& bonus = app.bonusCoins->document();
-  bonus.takeAnswer({.status = 200, .response = body});
+  bonus.check();
+  // The answer arrives in a later step; a step with a request in flight waits for it.
+  for (int steps = 0; app.runtime.web().busy() && steps < 5000; ++steps) app.runtime.step(1);
   bonus.takeAnswer({.isError = true, .errorText = "offline"});
   readEverything(app.bonusCoins->bonusCoinsOnline(), app.options);
   harness.promo.takeAnswer({.status = 200, .response = body});
@@ -116,7 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document->takeAnswer({.status = 200, .response = body});
     document->takeAnswer({.status = 200, .response = body});
   }
-  // Nothing is stepped, so no picture download ever leaves the machine; the alerts go unanswered.
+  // The alerts go unanswered, so no link is opened, and the pictures those documents asked for are
+  // never fetched: their addresses are the fuzzer's, and only this machine may be spoken to.
   while (const platform::Alert* shown = app.alerts.shown()) app.alerts.cancel(shown->id);
+  app.runtime.web().cancelAll();
   return 0;
 }

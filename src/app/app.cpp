@@ -62,9 +62,14 @@ std::shared_ptr<platform::SessionAnalytics> sessionAnalyticsFor(const AppConfig&
       &runtime.web(), runtime.clock(), desktopAnalytics(runtime, config.settings));
 }
 
-std::shared_ptr<platform::AdsService> adsFor(const AppConfig& config, platform::Runtime& runtime) {
+std::shared_ptr<platform::AdsService> adsFor(const AppConfig& config, platform::Runtime& runtime,
+                                             const Texts& lang) {
   if (config.ads) return config.ads;
-  return std::make_shared<platform::DesktopAds>(runtime, config.desktopAds);
+  platform::DesktopAdsSettings settings = config.desktopAds;
+  if (!settings.text) {
+    settings.text = [&lang](std::string_view key) { return lang.get(key); };
+  }
+  return std::make_shared<platform::DesktopAds>(runtime, std::move(settings));
 }
 
 std::shared_ptr<platform::SocialService> socialFor(const AppConfig& config,
@@ -143,10 +148,11 @@ App::App(AppConfig config)
       deviceState(config_.host.deviceState ? *config_.host.deviceState : ownDeviceState_),
       urls(ownUrls_ ? *ownUrls_ : *config_.host.urls),
       layers(createGameLayers(runtime, deviceState)),
-      console(config_.console),
+      // Release builds keep only printNow, from the first line on; test builds keep the console,
+      // which is unbuffered.
+      console(config_.console, config_.build == BuildKind::Release),
       gameAnalytics(gameAnalyticsFor(config_, runtime, console)),
       analytics(sessionAnalyticsFor(config_, runtime)),
-      ads(adsFor(config_, runtime)),
       social(socialFor(config_, runtime, urls)),
       sheets(sheetsFor(config_, runtime, urls)),
       localNotifications(localNotificationsFor(config_, runtime, deviceState, notificationCenter)),
@@ -155,6 +161,7 @@ App::App(AppConfig config)
                                    runtime.stage().contentHeight())),
       propertyBag(PropertyBag::init(runtime.files(), console)),
       lang(builtInTextTables(), propertyBag, console),
+      ads(adsFor(config_, runtime, lang)),
       options(options_) {
   try {
     // A host drives its own audio.
@@ -188,8 +195,6 @@ void App::runOptionsModule() {
   startAnalytics();
   // The desktop has no audio-session properties: the game's sounds mix with other apps' audio
   // as they are.
-  // Release builds keep only printNow; test builds keep the console, which is unbuffered.
-  console.setSilenced(options.releaseBuild);
   analytics->start(options.analyticsID);
   toast = std::make_unique<RewardToast>(runtime, lang, options, metrics);
   loadModules(*this);

@@ -97,8 +97,6 @@ class App {
   Console console;
   std::shared_ptr<platform::GameAnalytics> gameAnalytics;
   std::shared_ptr<platform::SessionAnalytics> analytics;
-  // The platform's ads service.
-  std::shared_ptr<platform::AdsService> ads;
   // The platform's social network and compose sheets.
   std::shared_ptr<platform::SocialService> social;
   std::shared_ptr<platform::ComposeSheets> sheets;
@@ -110,6 +108,8 @@ class App {
   ScreenMetrics metrics;
   PropertyBag propertyBag;
   Texts lang;
+  // The platform's ads service; after the texts, which its house ads speak.
+  std::shared_ptr<platform::AdsService> ads;
 
  private:
   Options options_;

@@ -4,7 +4,7 @@
 
 namespace glyphtale {
 
-Console::Console(Sink sink) : sink_(std::move(sink)) {}
+Console::Console(Sink sink, bool silenced) : sink_(std::move(sink)), silenced_(silenced) {}
 
 void Console::print(std::string_view line) const {
   if (!silenced_) printNow(line);

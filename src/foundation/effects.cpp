@@ -54,6 +54,15 @@ std::shared_ptr<platform::Group> createSparkePop(const UiContext& ui, SparkePopS
   const int w = std::max(1, static_cast<int>(settings.w));
   const int h = std::max(1, static_cast<int>(settings.h));
   const int time = std::max(1, static_cast<int>(settings.time));
+  if (settings.amount <= 0) {
+    // No last spark to take it away: it goes once the caller has put it up.
+    std::weak_ptr<platform::Group> empty = group;
+    runtime.timers().after(0.0,
+                           [empty] {
+                             if (const auto burst = empty.lock()) burst->removeSelf();
+                           },
+                           {.owner = group});
+  }
   for (int i = 0; i < settings.amount; ++i) {
     std::shared_ptr<DisplayObject> spark;
     if (hasImage) {

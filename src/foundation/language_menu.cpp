@@ -20,6 +20,7 @@ namespace {
 constexpr double kFlagGap = 6.0;
 constexpr double kPressDepth = 2.0;
 constexpr double kFlagPressScale = 1.1;
+constexpr double kOrphanCheckMs = 10.0;
 
 }  // namespace
 
@@ -76,6 +77,9 @@ void LanguageButton::open() {
   dim->setPosition(m.cx, m.cy);
   dim->setFillColor(platform::Color::gray(0.0));
   dim->setAlpha(0.6);
+  // The plate blocks from the first frame, not once the fade has made it visible.
+  menu->setHitTestable(true);
+  dim->setHitTestable(true);
   std::weak_ptr<LanguageButton> weak = std::static_pointer_cast<LanguageButton>(shared_from_this());
   dim->setTouchHandler([weak](platform::TouchEvent& event) {
     if (event.phase == TouchPhase::Ended) {
@@ -83,6 +87,15 @@ void LanguageButton::open() {
     }
     return true;
   });
+  // A menu whose button went (its screen closed under it) would block every touch for good.
+  std::weak_ptr<platform::Group> weakMenu = menu;
+  ui.runtime->timers().after(kOrphanCheckMs,
+                             [weak, weakMenu] {
+                               const auto self = weak.lock();
+                               if (self && !self->isRemoved()) return;
+                               if (const auto orphan = weakMenu.lock()) orphan->removeSelf();
+                             },
+                             {.iterations = 0, .owner = menu});
 
   auto grid = platform::Group::create();
   const int perRow = settings_.flagsonrow;

@@ -58,6 +58,9 @@ void Loader::show(LoaderShowSettings settings) {
 
   group->setAlpha(0.0);
   runtime.transitions().to(group, {.time = kFadeMs, .alpha = 1.0});
+  // The plate blocks from the first frame, not once the fade has made it visible.
+  group->setHitTestable(true);
+  plate->setHitTestable(true);
 
   plate->setTouchHandler([this, hideOnTouch = settings.hideOnTouch,
                           onTouch = std::move(settings.onTouch)](platform::TouchEvent& event) {

@@ -238,6 +238,52 @@ TEST_F(BonusFetch, ADocumentOverTheCapIsAFailedRequest) {
   EXPECT_EQ(live(), nlohmann::json::object());
 }
 
+// A valid document of exactly `size` bytes.
+std::string documentOfSize(std::size_t size) {
+  const std::string head = R"({"bonusActions":["rate"],"pad":")";
+  const std::string tail = R"("})";
+  return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(BonusFetch, TheCapHoldsToTheByteForAnswersAndCaches) {
+  struct Case {
+    std::size_t size;
+    Events fetched;
+    Events cached;
+  };
+  const Case cases[] = {
+      {kDefaultMaxDocumentBytes,
+       {"rechecking", "onlinefile", "noFileGetNewOne", "loadedCorrectly"},
+       {"rechecking", "offlinefile", "loadedCorrectly"}},
+      {kDefaultMaxDocumentBytes + 1,
+       {"rechecking", "offlinefile"},
+       {"rechecking", "offlinefile", "jsonparserror", "arrayerror_setUpBonusCoinsOnline"}},
+  };
+  const std::string online = settings.contentHost;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string document = documentOfSize(c.size);
+    ASSERT_EQ(document.size(), c.size);
+    // Through the net layer.
+    settings.contentHost = online;
+    app.reset();
+    std::filesystem::remove_all(documents());
+    answer(document);
+    startApp();
+    runStartCheck();
+    EXPECT_EQ(takeEvents(), c.fetched);
+    EXPECT_EQ(readDocument("bc.cfg").has_value(), c.size == kDefaultMaxDocumentBytes);
+    // Through the cache's decoder.
+    app.reset();
+    std::filesystem::remove_all(documents());
+    writeDocument("bc.cfg", document);
+    goOffline();
+    startApp();
+    runStartCheck();
+    EXPECT_EQ(takeEvents(), c.cached);
+  }
+}
+
 TEST_F(BonusFetch, ACacheOverTheCapDoesNotDecode) {
   writeDocument("bc.cfg", R"({"bonusActions":["rate"],"pad":")" +
                               std::string(kDefaultMaxDocumentBytes, 'x') + R"("})");

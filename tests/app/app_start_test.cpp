@@ -35,14 +35,17 @@ TEST_F(AppStart, AFirstStartLeavesThePreferencesAndTheSaveBox) {
   EXPECT_TRUE(std::filesystem::exists(documents() / "snd"));
 }
 
-TEST_F(AppStart, AReleaseBuildSilencesPrintButNotPrintNow) {
-  App& app = start(BuildKind::Release);
-  console.clear();
+TEST_F(AppStart, AReleaseBuildSilencesPrintFromItsFirstLineButNotPrintNow) {
+  const DeviceProfile device{.uiLanguage = "fr"};  // a start that switches the language
+  App& app = start(BuildKind::Release, device);
+  EXPECT_EQ(app.lang.language(), "fr");
+  EXPECT_EQ(console, std::vector<std::string>{}) << "a release build printed at start";
   app.console.print("quiet");
   app.console.printNow("loud");
   EXPECT_EQ(console, std::vector<std::string>{"loud"});
 
-  App& test = start(BuildKind::Test);
+  App& test = start(BuildKind::Test, device);
+  EXPECT_TRUE(printed("Language set to fr"));
   console.clear();
   test.console.print("heard");
   EXPECT_EQ(console, std::vector<std::string>{"heard"});

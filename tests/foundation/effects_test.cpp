@@ -77,6 +77,13 @@ TEST_F(Effects, ASparkPopRemovesItselfWithItsLastSpark) {
   }
 }
 
+TEST_F(Effects, AnEmptySparkPopRemovesItselfOnceItIsUp) {
+  auto burst = app->runtime.root()->insert(createSparkePop(app->ui, {.amount = 0}));
+  EXPECT_FALSE(burst->isRemoved());
+  step();
+  EXPECT_TRUE(burst->isRemoved());
+}
+
 TEST_F(Effects, APingCircleShowsItsCount) {
   EXPECT_EQ(createPingCirlce(app->ui)->txt->text(), "1");
   auto badge = createPingCirlce(app->ui, 12);

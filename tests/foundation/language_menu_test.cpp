@@ -6,6 +6,7 @@
 
 #include "foundation/ui_fixture.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
 
 namespace glyphtale {
 namespace {
@@ -167,6 +168,30 @@ TEST_F(LanguageMenuTest, ATapBesideTheFlagsClosesTheMenuWithoutAPick) {
   EXPECT_FALSE(button->menu);
   EXPECT_TRUE(menu->isRemoved());
   EXPECT_FALSE(picked);
+}
+
+TEST_F(LanguageMenuTest, TheMenuBlocksTouchesFromItsFirstFrame) {
+  int below = 0;
+  auto under = app->runtime.root()->insertAt(0, platform::Rect::create(320, 568));
+  under->setPosition(160, 284);
+  under->setTouchHandler([&](platform::TouchEvent&) { return ++below > 0; });
+  auto button = place();
+  button->open();
+  tap(10, 10);  // the fade has not begun when the touch arrives
+  EXPECT_EQ(below, 0);
+}
+
+TEST_F(LanguageMenuTest, TheMenuClosesWhenItsButtonIsGone) {
+  for (const bool freed : {false, true}) {
+    SCOPED_TRACE(freed ? "freed" : "removed");
+    auto button = place();
+    button->open();
+    const auto menu = button->menu;
+    button->removeSelf();
+    if (freed) button.reset();
+    step();
+    EXPECT_TRUE(menu->isRemoved());
+  }
 }
 
 TEST_F(LanguageMenuTest, DisabledButtonsDoNotOpenTheMenu) {

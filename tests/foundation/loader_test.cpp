@@ -63,6 +63,16 @@ TEST_F(BusyOverlay, AShowDuringTheHideFadeStays) {
   EXPECT_EQ(loader().group->alpha(), 1.0);
 }
 
+TEST_F(BusyOverlay, BlocksTouchesFromItsFirstFrame) {
+  int below = 0;
+  auto under = app->runtime.root()->insertAt(0, platform::Rect::create(320, 568));
+  under->setPosition(160, 284);
+  under->setTouchHandler([&](platform::TouchEvent&) { return ++below > 0; });
+  loader().show();
+  tap(160, 100);  // the fade has not begun when the touch arrives
+  EXPECT_EQ(below, 0);
+}
+
 struct TapCase {
   bool hideOnTouch;
   bool hidesFirst;

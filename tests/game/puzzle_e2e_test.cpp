@@ -154,6 +154,15 @@ class PuzzleEndToEnd : public ::testing::Test {
     return {};
   }
 
+  // The id the dump gives the puzzle screen in front, which scripts read instead of the pictures.
+  static std::string puzzleIdOn(const Json& screen) {
+    std::string id;
+    walk(screen, [&](const Json& node) {
+      if (node.value("name", "") == "puzzle" && shown(node)) id = node.value("id", "");
+    });
+    return id;
+  }
+
   // Taps, on the keyboard of the screen seen last, the letters in turn.
   void type(const Json& screen, const std::vector<std::string>& letters) {
     std::vector<Tile> tiles = tilesOf(screen, kKeyboard);
@@ -202,6 +211,9 @@ TEST_F(PuzzleEndToEnd, ThreePuzzlesWithAHintEachAndThePositionStaysAfterARestart
   ASSERT_FALSE(screen.is_discarded());
   keepScreen("puzzle-fresh");
   std::string answer = answerOn(screen);
+  const std::string id = puzzleIdOn(screen);
+  ASSERT_TRUE(catalogue.contentNames.at("en").contains(id)) << "puzzle id \"" << id << "\"";
+  EXPECT_EQ(catalogue.contentNames.at("en").at(id).word, answer);
   type(screen, lettersOf(answer));
   player.add("wait 3000");
   keepScreen("puzzle-win");

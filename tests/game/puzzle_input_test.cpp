@@ -125,6 +125,46 @@ TEST_F(PuzzleInput, SeparatorsStandLockedFromTheStartAndOnlyLettersAreTyped) {
   }
 }
 
+// Letters of several bytes: the row is full when it holds as many letters as the answer, not as
+// many bytes. Each almost-full row holds as many bytes as the answer with one slot still empty.
+TEST_F(PuzzleInput, TheFullRowCheckCountsLettersOfSeveralBytes) {
+  struct Case {
+    const char* word;
+    const char* fillers;
+    const char* wrong;
+    const char* almost;
+  };
+  const Case cases[] = {
+      {"rød", "øøabcdefghijk", "dør", "øø"},
+      {"œil", "œœabcdefghijk", "liœ", "œœ"},
+      {"weiße weste", "ßxyz", "weißewetse", "weißeweßt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    openSettled({.word = c.word, .letters = c.fillers});
+    type(c.almost);
+    EXPECT_TRUE(screen->canAddLetters) << row();
+    EXPECT_TRUE(screen->canPressButtons) << row();
+    EXPECT_EQ(screen->wrongAmounts, 0);
+    screen->removeSelf();
+
+    openSettled({.word = c.word, .letters = c.fillers});
+    type(c.wrong);
+    EXPECT_FALSE(screen->canAddLetters) << row();
+    EXPECT_TRUE(screen->canPressButtons) << row();
+    EXPECT_EQ(screen->wrongAmounts, 1);
+    run(100);
+    EXPECT_NE(platform::findShownText(*screen, app->lang.get("word_wrong")), nullptr);
+    screen->removeSelf();
+
+    openSettled({.word = c.word, .letters = c.fillers});
+    type(makeWordSpace(c.word));
+    EXPECT_FALSE(screen->canPressButtons) << row();
+    EXPECT_EQ(screen->wrongAmounts, 0);
+    screen->removeSelf();
+  }
+}
+
 TEST_F(PuzzleInput, AfterTheWinNothingOnTheScreenReacts) {
   openSettled({.word = "ox", .letters = "abcdefghijklmn"});
   type("o");

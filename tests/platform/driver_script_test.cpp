@@ -44,8 +44,10 @@ TEST(DriverScript, ReadsEveryCommand) {
       "suspend\nresume\n"
       "screenshot out/first shot.png\n"
       "dump tree.json\r\n"
-      "quit");
-  ASSERT_EQ(c.size(), 11u);
+      "quit\n"
+      "waitFor \"Play now\" 2000\n"
+      "waitFor Tap me 50");
+  ASSERT_EQ(c.size(), 13u);
   EXPECT_EQ(c[0].op, ScriptOp::Wait);
   EXPECT_EQ(c[0].numbers, std::vector<double>{250});
   EXPECT_EQ(c[0].line, 2);
@@ -59,6 +61,11 @@ TEST(DriverScript, ReadsEveryCommand) {
   EXPECT_EQ(c[8].argument, "out/first shot.png");
   EXPECT_EQ(c[9].argument, "tree.json");
   EXPECT_EQ(c[10].op, ScriptOp::Quit);
+  EXPECT_EQ(c[11].op, ScriptOp::WaitFor);
+  EXPECT_EQ(c[11].argument, "Play now");
+  EXPECT_EQ(c[11].numbers, std::vector<double>{2000});
+  EXPECT_EQ(c[12].argument, "Tap me");
+  EXPECT_EQ(c[12].numbers, std::vector<double>{50});
 }
 
 TEST(DriverScript, RefusesWhatItCannotRead) {
@@ -86,6 +93,10 @@ TEST(DriverScript, RefusesWhatItCannotRead) {
            Case{"tapText", "script line 1: tapText needs a text: tapText"},
            Case{"screenshot", "script line 1: screenshot needs a text: screenshot"},
            Case{"quit now", "script line 1: unexpected words after quit: quit now"},
+           Case{"waitFor Play", "script line 1: waitFor needs 1 number(s): waitFor Play"},
+           Case{"waitFor 100", "script line 1: waitFor needs a text: waitFor 100"},
+           Case{"waitFor \"Play\" 3600001",
+                "script line 1: a waitFor lasts from 0 to 3600000 ms: waitFor \"Play\" 3600001"},
        }) {
     std::string error;
     EXPECT_FALSE(parseScript(c.script, &error).has_value()) << c.script;
@@ -147,14 +158,22 @@ TEST_F(DriverTest, DumpHasTheNamedKeysAndContentBounds) {
   auto g = engine_->runtime().root()->insert(Group::create());
   g->setPosition(100, 50);
   g->setAlpha(0.5);
+  g->setName("puzzle");
+  g->setId("no17");
   auto r = g->insert(Rect::create(40, 20));
   r->setAlpha(0.5);
   r->setHitTestable(true);
   g->insert(Image::create("images/tile_white.png", BaseFolder::Resource, 10, 10))
       ->setVisible(false);
+  auto hidden = engine_->runtime().root()->insert(Group::create());
+  hidden->setVisible(false);
+  hidden->insert(Rect::create(10, 10));
   const nlohmann::json tree = dump();
   EXPECT_EQ(tree["type"], "group");
+  EXPECT_FALSE(tree.contains("name"));
   const auto& group = tree["children"][0];
+  EXPECT_EQ(group["name"], "puzzle");
+  EXPECT_EQ(group["id"], "no17");
   EXPECT_EQ(group["alpha"], 0.5);
   const auto& rect = group["children"][0];
   EXPECT_EQ(rect["type"], "rect");
@@ -170,6 +189,8 @@ TEST_F(DriverTest, DumpHasTheNamedKeysAndContentBounds) {
   EXPECT_EQ(image["type"], "image");
   EXPECT_EQ(image["image"], "images/tile_white.png");
   EXPECT_EQ(image["visible"], false);
+  // Visible as seen: what a hidden group holds is hidden too.
+  EXPECT_EQ(tree["children"][1]["children"][0]["visible"], false);
 }
 
 TEST_F(DriverTest, TapTextHitsTheFrontmostShownText) {
@@ -192,6 +213,69 @@ TEST_F(DriverTest, TapTextHitsTheFrontmostShownText) {
   addButton("hidden", 500, false);
   EXPECT_EQ(run("tapText Go"), 0);
   EXPECT_EQ(hits, std::vector<std::string>{"high"});
+}
+
+// A text under something else that takes touches is not tapped: a person's finger would land on
+// what covers it. What takes no touches lets the tap through, as it lets a finger through.
+TEST_F(DriverTest, TapTextTapsOnlyATextThatNothingTouchableCovers) {
+  auto root = engine_->runtime().root();
+  int taps = 0;
+  auto plate = root->insert(Rect::create(100, 40));
+  plate->setPosition(160, 100);
+  plate->setTouchHandler([&taps](TouchEvent& e) {
+    if (e.phase == TouchPhase::Ended) ++taps;
+    return true;
+  });
+  root->insert(Text::create(engine_->runtime().textMeasurer(), {.text = "Go"}))
+      ->setPosition(160, 100);
+  const auto takesTouches = [](TouchEvent&) { return true; };
+  struct Case {
+    const char* name;
+    double alpha;
+    bool touchable;
+    const char* said;  // empty: the tap goes through
+  };
+  for (const Case& c : {
+           Case{"glow", 0.5, false, ""},
+           Case{"shade", 0.5, true,
+                "script line 1: the text \"Go\" is covered by rect \"shade\" at 0,0 320x568\n"},
+           // Fading in: not seen yet, but it takes touches already.
+           Case{"fade", 0.0, true,
+                "script line 1: the text \"Go\" is covered by rect \"fade\" at 0,0 320x568\n"},
+       }) {
+    SCOPED_TRACE(c.name);
+    taps = 0;
+    auto cover = root->insert(Rect::create(320, 568));
+    cover->setPosition(160, 284);
+    cover->setName(c.name);
+    cover->setAlpha(c.alpha);
+    cover->setHitTestable(c.alpha == 0.0);
+    if (c.touchable) cover->setTouchHandler(takesTouches);
+    driver_ = std::make_unique<ScriptDriver>(*engine_, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run("tapText Go"), *c.said == '\0' ? 0 : 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    EXPECT_EQ(taps, *c.said == '\0' ? 1 : 0);
+    cover->removeSelf();
+  }
+}
+
+TEST_F(DriverTest, WaitForPlaysUntilTheTextShowsOrItsTimeIsUp) {
+  Runtime& rt = engine_->runtime();
+  auto label = rt.root()->insert(Text::create(rt.textMeasurer(), {.text = "Ready"}));
+  label->setVisible(false);
+  rt.timers().after(500, [label] { label->setVisible(true); });
+  const double start = rt.clock().nowMs();
+  EXPECT_EQ(run("waitFor Ready 2000"), 0);
+  EXPECT_NEAR(rt.clock().nowMs() - start, 500, ScriptDriver::kFrameMs + 1);
+
+  driver_ = std::make_unique<ScriptDriver>(*engine_, nullptr);
+  const double later = rt.clock().nowMs();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run("waitFor \"Never\" 300\nwait 10"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "script line 1: no text \"Never\" showed within 300 ms\n");
+  EXPECT_NEAR(rt.clock().nowMs() - later, 300, 1e-6);
 }
 
 TEST_F(DriverTest, DragMovesAlongTheLine) {
@@ -221,6 +305,9 @@ TEST_F(DriverTest, FailuresStopTheRunWithExitCodeOne) {
   };
   for (const Case& c : {
            Case{"tapText Nowhere\nwait 10", "script line 1: no text \"Nowhere\" is shown\n"},
+           Case{"tapText No\x07where", "script line 1: no text \"No?where\" is shown\n"},
+           Case{"suspend\nwaitFor Taps 100",
+                "script line 2: the app is suspended; resume it first\n"},
            Case{"alert 1", "script line 1: no alert is open\n"},
            Case{"dump /nonexistent-folder/tree.json",
                 "script line 1: cannot write /nonexistent-folder/tree.json\n"},

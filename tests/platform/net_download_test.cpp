@@ -40,6 +40,10 @@ class NetDownload : public glyphtale::test_support::NetFixture {
       res.status = 404;
       res.set_content("not here", "text/plain");
     });
+    server.Get("/refused", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 400;
+      res.set_content("bad request", "text/plain");
+    });
     // Announces more than it sends, then hangs up.
     server.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
       res.set_content_provider(2000, "image/png",
@@ -106,6 +110,7 @@ TEST_F(NetDownload, FailedDownloadKeepsTheOldFile) {
   };
   const std::vector<Case> cases = {
       {local.url("/missing"), {}, 404},
+      {local.url("/refused"), {}, 400},
       {local.url("/cut"), {}, 200},
       {local.url("/picture"), {.maxBodyBytes = 1000}, 200},
       {local.url("/slow"), {.timeoutMs = 300}, 0},

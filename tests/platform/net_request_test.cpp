@@ -226,6 +226,15 @@ TEST_F(NetRequest, CancelledRequestsNeverReport) {
   client.pollUntilIdle(0);
   EXPECT_EQ(slow.calls, 0);
   EXPECT_EQ(refused.calls, 0);
+
+  // All at once: one in flight, one refused and waiting to report.
+  client.request(local.url("/slow"), "GET", slow.listener());
+  client.request("file:///etc/passwd", "GET", refused.listener());
+  client.cancelAll();
+  EXPECT_FALSE(client.busy());
+  client.pollUntilIdle(0);
+  EXPECT_EQ(slow.calls, 0);
+  EXPECT_EQ(refused.calls, 0);
 }
 
 TEST_F(NetRequest, ListenerMayStartAndCancelRequests) {

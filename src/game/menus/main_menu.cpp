@@ -78,6 +78,7 @@ std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
     auto btn = createNiceBtn(
         ctx.ui, {.type = type, .txt = ctx.lang.get("main_btn_" + type), .func = std::move(action)});
     btn->setPosition(m.cx, u + s * place - 1.0);
+    btn->setName("mainMenu." + type + "Button");
     return btn;
   };
   menu->playButton = button("play", 1, [&ctx, weak] {

@@ -143,6 +143,7 @@ void createSettingsMenu(GameContext& ctx, bool instant) {
 
   menu->soundGroup = menu->insert(platform::Group::create());
   menu->soundGroup->setPosition(m.cx - kColumnOffset, kTitleY);
+  menu->soundGroup->setName("settings.soundGroup");
   menu->soundGroup->insert(label(ctx, ctx.lang.get("settings_hl_sound"), 24, 0.6));
   ctx.sound->setSoundStatus(savedSoundChoice(ctx.propertyBag));
   menu->showSoundState();
@@ -164,6 +165,7 @@ void createSettingsMenu(GameContext& ctx, bool instant) {
                                                 if (self && !self->isRemoved()) self->reopen();
                                               },
                                           .flagsonrow = 3}));
+  menu->languageButton->setName("settings.languageButton");
   auto current =
       menu->languageGroup->insert(label(ctx, ctx.lang.get("settings_current_language"), 20, 0.4));
   current->setY(kPictureBelowTitle + kStateBelowPicture);
@@ -173,6 +175,7 @@ void createSettingsMenu(GameContext& ctx, bool instant) {
                  if (const auto self = weak.lock()) self->askReset();
                }}));
   menu->resetButton->setPosition(m.cx, m.sh - kResetAboveBottom);
+  menu->resetButton->setName("settings.resetButton");
 
   if (!instant) animateAlpha(ctx.ui, menu, {.time = kFadeInMs});
   screens.push(menu);

@@ -59,6 +59,7 @@ std::shared_ptr<CompletedGroup> newCompletedGroup(GameContext& ctx,
   const std::weak_ptr<CompletedGroup> weak = screen;
   screen->resetButton = screen->insert(createNiceBtn(
       ctx.ui, {.type = "cancel", .txt = ctx.lang.get("completed_category_resetbutton")}));
+  screen->resetButton->setName("completed.resetButton");
   screen->resetButton->func = [&ctx, weak, category, next = settings.nextQuestion] {
     const auto self = weak.lock();
     if (self == nullptr) return;

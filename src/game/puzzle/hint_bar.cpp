@@ -176,6 +176,7 @@ std::shared_ptr<HintBar> createHintButtons(GameContext& ctx,
     auto button = bar->insert(bar->createHintButton(type));
     button->homeY = y;
     button->setPosition(type == "bomb" ? m.sw - kBombFromRight : m.cx, y);
+    button->setName("hintBar." + type);
     bar->hintButtons[type] = button;
   }
 
@@ -185,6 +186,7 @@ std::shared_ptr<HintBar> createHintButtons(GameContext& ctx,
                                                     BaseFolder::Resource, kSideWidth, kSideHeight));
     side->setPosition(x, sideY);
     side->setXScale(xScale);
+    side->setName("hintBar." + name + "Btn");
     std::weak_ptr<Image> weak = side;
     side->setTouchHandler([&ctx, weak, name, sideY](platform::TouchEvent& event) {
       const auto self = weak.lock();

@@ -243,6 +243,8 @@ std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupS
   auto screen = std::make_shared<QuestionGroup>(ctx);
   screen->settings = std::move(settings);
   const QuestionGroupSettings& s = screen->settings;
+  screen->setName("puzzle");
+  screen->setId(s.wordKey);
   screen->design("Question:Opened:" + ctx.lang.language(), s.number);
 
   screen->wordArray = wordToArray(s.word);
@@ -261,16 +263,19 @@ std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupS
   EmojiPlate plate = createEmojiPlate(s.icons);
   screen->imgG = screen->insert(plate.group);
   screen->imgG->setPosition(m.cx, m.sh - kPlateFromBottom);
+  screen->imgG->setName("puzzle.imgG");
   screen->emojiImages = std::move(plate.pictures);
 
   screen->wc =
       screen->insert(createAnswerRow(ctx, screen, screen->wordArray, m.sh - kRowFromBottom));
+  screen->wc->setName("puzzle.wc");
   for (const auto& slot : screen->wc->letters) {
     if (slot->isAlphaEmpty) screen->inputLetter(slot->value, nullptr, slot->number);
   }
 
   screen->kb = screen->insert(
       createKeyboard(ctx, screen, screen->letters, screen->wordArray, m.sh - kKeyboardFromBottom));
+  screen->kb->setName("puzzle.kb");
   state.currentSlideType = SlideType::Quiz;
   state.shouldNotShowAdsOnLoad = false;
 
@@ -279,6 +284,8 @@ std::shared_ptr<QuestionGroup> newQuestionGroup(GameContext& ctx, QuestionGroupS
   auto video = createVungleButton(ctx, screen, m.sh - kVideoFromBottom);
   screen->vungleBtn = screen->insert(video.button);
   screen->spinner = screen->insert(video.spinner);
+  screen->hg->setName("puzzle.hg");
+  screen->vungleBtn->setName("puzzle.vungleBtn");
 
   if (!ctx.db->isUnlocked("first_play")) ctx.db->unlock("first_play");
 

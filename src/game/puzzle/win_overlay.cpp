@@ -251,6 +251,7 @@ std::shared_ptr<WinGroup> createWinGroup(GameContext& ctx, QuestionGroup& screen
       std::static_pointer_cast<QuestionGroup>(screen.shared_from_this());
   overlay->nextBtn = overlay->insert(
       createNiceBtn(ctx.ui, {.type = "ffw", .txt = ctx.lang.get("win_nextwordbutton"), .h = 70.0}));
+  overlay->nextBtn->setName("winGroup.nextBtn");
   std::weak_ptr<NiceBtn> weakButton = overlay->nextBtn;
   overlay->nextBtn->func = [weak, weakButton] {
     // It leads on once.

@@ -169,6 +169,9 @@ std::shared_ptr<TopBar> createTopBar(GameContext& ctx) {
   bar->cb->setAlpha(0.0);
   bar->backIcon = barIcon(*bar, "images/icon_back.png", 50, 36, 35.0);
   bar->backIcon->setAlpha(ctx.options.iconsAlpha);
+  bar->shopButton->setName("topBar.shopButton");
+  bar->cb->setName("topBar.cb");
+  bar->backIcon->setName("topBar.backIcon");
 
   const std::weak_ptr<TopBar> self = bar;
   makePressable(ctx, bar->backIcon, TopBar::kIconsY, true, [self] {

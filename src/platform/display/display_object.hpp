@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/color.hpp"
 #include "platform/display/geometry.hpp"
@@ -34,6 +35,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   DisplayObject& operator=(const DisplayObject&) = delete;
 
   DisplayKind kind() const { return kind_; }
+
+  // What the game calls this object ("puzzle.kb") and which thing of its content it shows (a
+  // puzzle's id), for scripts and tests to find it by; neither is drawn.
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& id() const { return id_; }
+  void setId(std::string id) { id_ = std::move(id); }
 
   double x() const { return x_; }
   double y() const { return y_; }
@@ -142,6 +150,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   friend class Stage;
 
   DisplayKind kind_;
+  std::string name_{};
+  std::string id_{};
   double x_ = 0.0;
   double y_ = 0.0;
   double alpha_ = 1.0;

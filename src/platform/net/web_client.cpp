@@ -235,6 +235,11 @@ bool WebClient::cancel(RequestId id) {
   return true;
 }
 
+void WebClient::cancelAll() {
+  transfers_.clear();
+  finished_.clear();
+}
+
 void WebClient::poll(int budgetMs) {
   if (delivering_) return;
   if (!transfers_.empty()) {

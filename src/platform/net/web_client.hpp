@@ -38,6 +38,8 @@ class WebClient {
 
   // Stops a request; its listener will not run. False when it had already been reported.
   bool cancel(RequestId id);
+  // Stops every request not yet reported; none of their listeners will run.
+  void cancelAll();
 
   // Lets transfers progress for up to budgetMs real milliseconds, returning early once one has
   // finished, and reports every finished request to its listener. Returns at once when nothing

@@ -139,10 +139,12 @@ void DesktopAds::showBanner(const std::string& provider, double line) {
         banner_ = onTop()->insertAt(0, Group::create());
         const auto strip = banner_->insert(Rect::create(width, kBannerHeight));
         strip->setFillColor(kPlate);
-        const auto tag = banner_->insert(makeText(runtime_, settings_.font, "AD", 10));
+        const auto tag =
+            banner_->insert(makeText(runtime_, settings_.font, say("housead_tag", "AD"), 10));
         tag->setFillColor(kAccent);
         tag->setPosition(-width / 2 + 18, 0);
-        banner_->insert(makeText(runtime_, settings_.font, "More games by Tovrane", 16));
+        banner_->insert(
+            makeText(runtime_, settings_.font, say("housead_banner", "More games by Tovrane"), 16));
         const double top = std::clamp(line - kBannerHeight, 0.0, height - kBannerHeight);
         banner_->setPosition(width / 2, top + kBannerHeight / 2);
         // A banner takes the touches on it, as a real one would.
@@ -161,7 +163,7 @@ void DesktopAds::showInterstitial(const std::string& provider) {
     return;
   }
   state.interstitial = Fill::None;
-  const auto card = openCard("Tovrane", "More games to play");
+  const auto card = openCard("Tovrane", say("housead_card", "More games to play"));
   addCloseButton(card, settings_.closableAfterMs, [this, provider] {
     post(
         {.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
@@ -212,7 +214,7 @@ void DesktopAds::showVideo(const std::string& provider) {
     return;
   }
   state.interstitial = Fill::None;
-  const auto card = openCard("Video", "");
+  const auto card = openCard(say("housead_video", "Video"), "");
   const int seconds = std::max(1, static_cast<int>(std::ceil(settings_.videoLengthMs / 1000.0)));
   const auto count = card->insert(makeText(runtime_, settings_.font, std::to_string(seconds), 48));
   count->setFillColor(kAccent);
@@ -227,6 +229,11 @@ void DesktopAds::showVideo(const std::string& provider) {
                  [this, provider] { post({.provider = provider, .type = AdsEventType::AdEnd}); });
   post({.provider = provider, .type = AdsEventType::AdStart});
   post({.provider = provider, .type = AdsEventType::AdView});
+}
+
+std::string DesktopAds::say(std::string_view key, std::string_view english) const {
+  std::string said = settings_.text ? settings_.text(key) : std::string();
+  return said.empty() ? std::string(english) : said;
 }
 
 std::shared_ptr<Group> DesktopAds::openCard(std::string_view title, std::string_view text) {
@@ -247,7 +254,7 @@ std::shared_ptr<Group> DesktopAds::openCard(std::string_view title, std::string_
     const auto line = card_->insert(makeText(runtime_, settings_.font, std::string(text), 16));
     line->setPosition(0, -80);
   }
-  const auto tag = card_->insert(makeText(runtime_, settings_.font, "AD", 12));
+  const auto tag = card_->insert(makeText(runtime_, settings_.font, say("housead_tag", "AD"), 12));
   tag->setFillColor(kAccent);
   tag->setPosition(0, 190);
   return card_;

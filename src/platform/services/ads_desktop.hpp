@@ -25,6 +25,10 @@ struct DesktopAdsSettings {
   // Providers whose interstitials are videos.
   std::string videoProvider = "vungle";
   std::string font{};
+  // The player's text for a key of the house ads ("housead_banner", "housead_card",
+  // "housead_video", "housead_tag"), asked at each show so that it follows the language in
+  // force; unset, or an empty answer: English.
+  std::function<std::string(std::string_view key)> text{};
 };
 
 // The ads service on the desktop: house ads drawn by the service itself, above the game. A
@@ -67,6 +71,7 @@ class DesktopAds : public AdsService {
   };
 
   bool isVideo(std::string_view provider) const { return provider == settings_.videoProvider; }
+  std::string say(std::string_view key, std::string_view english) const;
   Provider* currentOne();
   void post(AdsEvent event, double delayMs = 0.0);
   void loadInterstitial(const std::string& provider);

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <exception>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/backend/headless/canvas_screenshot.hpp"
@@ -17,6 +19,41 @@
 #include "platform/text/font_table.hpp"
 
 namespace glyphtale::platform {
+
+namespace {
+
+// The engine, the scene and the script, on folders that are there.
+int play(const RunOptions& options, const FolderRoots& folders,
+         const std::vector<ScriptCommand>& commands, const SceneFactory& makeScene) {
+  const auto fonts = std::make_shared<FontCatalog>(
+      FontTable::load(folders.resource / FontTable::kFileName).resolver());
+
+  EngineSettings settings;
+  settings.folders = folders;
+  settings.device = deviceSettings(options);
+  settings.epochSeconds = options.epochSeconds;
+  settings.webWaitsRealTime = true;
+  Engine engine(std::move(settings), {.fonts = fonts});
+  const auto scene = makeScene(engine);
+  engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
+  engine.step(0);
+
+  const Stage& stage = engine.runtime().stage();
+  AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
+                       stage.contentHeight());
+  const CanvasScreenshot screenshot = canvasScreenshot(engine, fonts, overlay);
+  // Without a screen of the player's, captures go to the run's documents.
+  engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(
+      engine.runtime().clock(), [&engine] { return engine.files().root(BaseFolder::Documents); },
+      screenshot));
+  ScriptDriver driver(engine, screenshot);
+  const int code = driver.run(commands);
+  // The capture draws with the overlay, which goes before the engine.
+  engine.runtime().setScreenCapture(nullptr);
+  return code;
+}
+
+}  // namespace
 
 int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
   std::vector<ScriptCommand> commands;
@@ -61,32 +98,13 @@ int runHeadless(const RunOptions& options, const SceneFactory& makeScene) {
             (made ? " (" + made.message() + ")" : std::string(" (a file is in its place)")));
     return 1;
   }
-  const auto fonts = std::make_shared<FontCatalog>(
-      FontTable::load(folders.resource / FontTable::kFileName).resolver());
-
-  EngineSettings settings;
-  settings.folders = folders;
-  settings.device = deviceSettings(options);
-  settings.epochSeconds = options.epochSeconds;
-  settings.webWaitsRealTime = true;
-  Engine engine(std::move(settings), {.fonts = fonts});
-  const auto scene = makeScene(engine);
-  engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
-  engine.step(0);
-
-  const Stage& stage = engine.runtime().stage();
-  AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
-                       stage.contentHeight());
-  const CanvasScreenshot screenshot = canvasScreenshot(engine, fonts, overlay);
-  // Without a screen of the player's, captures go to the run's documents.
-  engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(
-      engine.runtime().clock(), [&engine] { return engine.files().root(BaseFolder::Documents); },
-      screenshot));
-  ScriptDriver driver(engine, screenshot);
-  const int code = driver.run(commands);
-  // The capture draws with the overlay, which goes before the engine.
-  engine.runtime().setScreenCapture(nullptr);
-  return code;
+  try {
+    return play(options, folders, commands, makeScene);
+  } catch (const std::exception& e) {
+    // Caught here so that the run's own folder goes with the stack on the way out.
+    logLine(std::string("the run stopped: ") + e.what());
+    return 1;
+  }
 }
 
 }  // namespace glyphtale::platform

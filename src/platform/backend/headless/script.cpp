@@ -12,17 +12,23 @@ namespace {
 
 struct Shape {
   ScriptOp op;
-  int numbers;     // how many numbers follow the word
-  bool takesText;  // the rest of the line is its argument
+  int numbers;     // how many numbers follow the word, or the text when it takes one
+  bool takesText;  // the rest of the line (before those numbers) is its argument
 };
 
 const std::map<std::string_view, Shape>& shapes() {
   static const std::map<std::string_view, Shape> kShapes{
-      {"wait", {ScriptOp::Wait, 1, false}},     {"tap", {ScriptOp::Tap, 2, false}},
-      {"drag", {ScriptOp::Drag, 5, false}},     {"tapText", {ScriptOp::TapText, 0, true}},
-      {"alert", {ScriptOp::Alert, 1, false}},   {"suspend", {ScriptOp::Suspend, 0, false}},
-      {"resume", {ScriptOp::Resume, 0, false}}, {"screenshot", {ScriptOp::Screenshot, 0, true}},
-      {"dump", {ScriptOp::Dump, 0, true}},      {"quit", {ScriptOp::Quit, 0, false}},
+      {"wait", {ScriptOp::Wait, 1, false}},
+      {"tap", {ScriptOp::Tap, 2, false}},
+      {"drag", {ScriptOp::Drag, 5, false}},
+      {"tapText", {ScriptOp::TapText, 0, true}},
+      {"waitFor", {ScriptOp::WaitFor, 1, true}},
+      {"alert", {ScriptOp::Alert, 1, false}},
+      {"suspend", {ScriptOp::Suspend, 0, false}},
+      {"resume", {ScriptOp::Resume, 0, false}},
+      {"screenshot", {ScriptOp::Screenshot, 0, true}},
+      {"dump", {ScriptOp::Dump, 0, true}},
+      {"quit", {ScriptOp::Quit, 0, false}},
   };
   return kShapes;
 }
@@ -52,14 +58,13 @@ std::optional<double> number(std::string_view word) {
   return v;
 }
 
-// A script line as it may be shown: bytes that are not printable text become "?".
-std::string printable(std::string_view line) {
-  std::string text = utf8::sanitize(line);
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
-  }
-  return text;
+// The last blank-separated word of `rest`, which loses it.
+std::string_view lastWord(std::string_view& rest) {
+  rest = trim(rest);
+  const auto start = rest.find_last_of(" \t");
+  const std::string_view word = start == std::string_view::npos ? rest : rest.substr(start + 1);
+  rest = start == std::string_view::npos ? std::string_view{} : rest.substr(0, start);
+  return word;
 }
 
 // The longest wait and drag a script may ask for: an hour of game time.
@@ -72,6 +77,8 @@ std::string checkNumbers(ScriptOp op, const std::vector<double>& n) {
       return n[0] < 0 || n[0] > kMaxScriptMs ? "a wait lasts from 0 to 3600000 ms" : "";
     case ScriptOp::Drag:
       return n[4] < 0 || n[4] > kMaxScriptMs ? "a drag lasts from 0 to 3600000 ms" : "";
+    case ScriptOp::WaitFor:
+      return n[0] < 0 || n[0] > kMaxScriptMs ? "a waitFor lasts from 0 to 3600000 ms" : "";
     case ScriptOp::Alert:
       return n[0] < 1 || n[0] != std::floor(n[0]) ? "alert buttons count from 1" : "";
     default:
@@ -80,6 +87,15 @@ std::string checkNumbers(ScriptOp op, const std::vector<double>& n) {
 }
 
 }  // namespace
+
+std::string printableScriptText(std::string_view text) {
+  std::string shown = utf8::sanitize(text);
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) c = '?';
+  }
+  return shown;
+}
 
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error) {
   std::vector<ScriptCommand> commands;
@@ -96,7 +112,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
     ++lineNo;
     if (rest.empty() || rest.front() == '#') continue;
 
-    const std::string line = printable(rest);
+    const std::string line = printableScriptText(rest);
     const std::string_view word = nextWord(rest);
     const auto it = shapes().find(word);
     if (it == shapes().end()) return fail("unknown command: " + line);
@@ -104,7 +120,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
 
     ScriptCommand command{shape.op, {}, {}, lineNo};
     for (int i = 0; i < shape.numbers; ++i) {
-      const std::string_view w = nextWord(rest);
+      // A text comes first and its numbers last ("waitFor "Play" 2000").
+      const std::string_view w = shape.takesText ? lastWord(rest) : nextWord(rest);
       const auto v = number(w);
       if (!v)
         return fail(std::string(word) + " needs " + std::to_string(shape.numbers) +

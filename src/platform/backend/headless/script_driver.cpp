@@ -1,5 +1,6 @@
 #include "platform/backend/headless/script_driver.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -50,6 +51,38 @@ void ScriptDriver::runFor(double ms) {
   }
 }
 
+std::string ScriptDriver::tapText(const std::string& wanted) {
+  const std::string shown = "\"" + printableScriptText(wanted) + "\"";
+  const auto text = findShownText(*engine_.runtime().root(), wanted);
+  if (!text) return "no text " + shown + " is shown";
+  const Bounds b = text->contentBounds();
+  const Point centre{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+  // A person's finger lands on whatever takes touches in front of the text, so a text under
+  // another screen's plate is not there to tap.
+  const auto hits = engine_.runtime().stage().hitTest(centre);
+  const auto at = std::find(hits.begin(), hits.end(), text);
+  if (at == hits.end()) return "the text " + shown + " cannot be touched at its centre";
+  const auto cover =
+      std::find_if(hits.begin(), at, [](const auto& o) { return o->touchHandler(); });
+  if (cover != at) return "the text " + shown + " is covered by " + describeObject(**cover);
+  touch(TouchPhase::Began, centre.x, centre.y);
+  touch(TouchPhase::Ended, centre.x, centre.y);
+  return {};
+}
+
+std::string ScriptDriver::waitFor(const std::string& wanted, double ms) {
+  for (double waited = 0.0; !findShownText(*engine_.runtime().root(), wanted);) {
+    if (waited >= ms) {
+      return "no text \"" + printableScriptText(wanted) + "\" showed within " +
+             std::to_string(std::lround(ms)) + " ms";
+    }
+    const double dt = std::min(kFrameMs, ms - waited);
+    runFor(dt);
+    waited += dt;
+  }
+  return {};
+}
+
 void ScriptDriver::touch(TouchPhase phase, double x, double y) {
   engine_.runtime().queueTouch({phase, x, y, 0});
   runFor(kFrameMs);
@@ -58,7 +91,10 @@ void ScriptDriver::touch(TouchPhase phase, double x, double y) {
 std::string ScriptDriver::execute(const ScriptCommand& c) {
   const auto& n = c.numbers;
   const bool touches = c.op == ScriptOp::Tap || c.op == ScriptOp::Drag || c.op == ScriptOp::TapText;
-  if (touches && suspended_) return "the app is suspended; resume it first";
+  // While away the app's time stands still, so nothing it would show can come.
+  if ((touches || c.op == ScriptOp::WaitFor) && suspended_) {
+    return "the app is suspended; resume it first";
+  }
   // The alert is modal, as on a phone and in the window.
   if (touches && engine_.alerts().shown() != nullptr) {
     return "an alert is open; answer it first (alert N)";
@@ -81,16 +117,10 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
       touch(TouchPhase::Ended, n[2], n[3]);
       return {};
     }
-    case ScriptOp::TapText: {
-      const auto text = findShownText(*engine_.runtime().root(), c.argument);
-      if (!text) return "no text \"" + c.argument + "\" is shown";
-      const Bounds b = text->contentBounds();
-      const double x = (b.xMin + b.xMax) / 2;
-      const double y = (b.yMin + b.yMax) / 2;
-      touch(TouchPhase::Began, x, y);
-      touch(TouchPhase::Ended, x, y);
-      return {};
-    }
+    case ScriptOp::TapText:
+      return tapText(c.argument);
+    case ScriptOp::WaitFor:
+      return waitFor(c.argument, n[0]);
     case ScriptOp::Alert: {
       const Alert* shown = engine_.alerts().shown();
       if (shown == nullptr) return "no alert is open";
@@ -116,7 +146,9 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
       awayMs_ = 0.0;
       return {};
     case ScriptOp::Screenshot:
-      return screenshot_ && screenshot_(c.argument) ? "" : "cannot write " + c.argument;
+      return screenshot_ && screenshot_(c.argument)
+                 ? ""
+                 : "cannot write " + printableScriptText(c.argument);
     case ScriptOp::Dump: {
       // Like a screenshot, a dump goes only into a folder that is there.
       const std::filesystem::path file(c.argument);
@@ -125,7 +157,7 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
           file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
       const std::string json = dumpTree(*engine_.runtime().root()).dump(1) + "\n";
       if (!std::filesystem::is_directory(folder, ec) || !writeFileAtomically(file, json)) {
-        return "cannot write " + c.argument;
+        return "cannot write " + printableScriptText(c.argument);
       }
       return {};
     }

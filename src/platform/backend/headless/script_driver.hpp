@@ -33,6 +33,10 @@ class ScriptDriver {
   // Empty when the command ran, else why it could not.
   std::string execute(const ScriptCommand& command);
   void touch(TouchPhase phase, double x, double y);
+  // Taps the centre of the shown text, if nothing that takes touches lies in front of it.
+  std::string tapText(const std::string& text);
+  // Plays frames until the text shows, for at most `ms`.
+  std::string waitFor(const std::string& text, double ms);
 
   Engine& engine_;
   Screenshot screenshot_;
