@@ -100,6 +100,9 @@ int headlessChild(const char* documents) {
 // Milliseconds from starting the child to its first frame; negative when it never came. What
 // the child sends after its signal goes to `after`.
 double timeChild(const std::vector<std::string>& args, std::string* after = nullptr) {
+  // The game's remote documents and services go to a closed port here, never to the maker's.
+  setenv("GLYPHTALE_CONTENT_HOST", "http://127.0.0.1:1", 1);
+  setenv("GLYPHTALE_SOCIAL_HOST", "http://127.0.0.1:1/social", 1);
   int fds[2];
   if (pipe(fds) != 0) return -1;
   posix_spawn_file_actions_t actions;

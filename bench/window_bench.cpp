@@ -271,6 +271,9 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
 // Runs this program again with `args`, and returns what it reported, with "exit_ms" (start to
 // the end of the process) added; empty when it failed.
 std::map<std::string, double> runChild(const std::vector<std::string>& args) {
+  // The game's remote documents and services go to a closed port here, never to the maker's.
+  setenv("GLYPHTALE_CONTENT_HOST", "http://127.0.0.1:1", 1);
+  setenv("GLYPHTALE_SOCIAL_HOST", "http://127.0.0.1:1/social", 1);
   int fds[2];
   if (pipe(fds) != 0) return {};
   posix_spawn_file_actions_t actions;

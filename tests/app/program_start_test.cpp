@@ -7,6 +7,7 @@
 
 #include "foundation/text_tables.hpp"
 #include "platform/files/file_io.hpp"
+#include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale {
@@ -16,10 +17,10 @@ namespace {
 int runProgram(const test_support::TempFolder& temp, const std::string& locale) {
   const auto script = temp.path() / "script.txt";
   EXPECT_TRUE(platform::writeFileAtomically(script, "wait 100\nquit\n"));
-  const std::string command = "LC_ALL= LC_MESSAGES= LANG='" + locale + "' " +
-                              std::string(GLYPHTALE_BINARY) + " --headless --documents '" +
-                              (temp.path() / "docs").string() + "' --script '" + script.string() +
-                              "' 2>/dev/null";
+  const std::string command =
+      std::string(test_support::kLocalServicesOnly) + "LC_ALL= LC_MESSAGES= LANG='" + locale +
+      "' " + std::string(GLYPHTALE_BINARY) + " --headless --documents '" +
+      (temp.path() / "docs").string() + "' --script '" + script.string() + "' 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -46,9 +47,10 @@ int runQuietly(const test_support::TempFolder& temp, const std::string& argument
   const auto script = temp.path() / "script.txt";
   EXPECT_TRUE(platform::writeFileAtomically(script, "wait 100\nquit\n"));
   const auto stderrFile = temp.path() / "stderr.txt";
-  const std::string command = "TMPDIR='" + temp.path().string() + "' " +
-                              std::string(GLYPHTALE_BINARY) + " --headless " + arguments +
-                              " --script '" + script.string() + "' 2>'" + stderrFile.string() + "'";
+  const std::string command = std::string(test_support::kLocalServicesOnly) + "TMPDIR='" +
+                              temp.path().string() + "' " + std::string(GLYPHTALE_BINARY) +
+                              " --headless " + arguments + " --script '" + script.string() +
+                              "' 2>'" + stderrFile.string() + "'";
   const int status = std::system(command.c_str());
   *said = platform::readWholeFile(stderrFile).value_or("");
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

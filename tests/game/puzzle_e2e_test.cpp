@@ -13,6 +13,7 @@
 #include "game/content/content_catalogue.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/text/utf8.hpp"
+#include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
 // The game played end to end through the program, headless, by its script driver. Each look at
@@ -103,7 +104,8 @@ class Player {
     if (std::filesystem::exists(atStart())) {
       std::filesystem::copy(atStart(), documents(), std::filesystem::copy_options::recursive);
     }
-    const std::string command = "LC_ALL=en_US.UTF-8 " + std::string(GLYPHTALE_BINARY) +
+    const std::string command = std::string(test_support::kLocalServicesOnly) +
+                                "LC_ALL=en_US.UTF-8 " + std::string(GLYPHTALE_BINARY) +
                                 " --headless --epoch " + std::to_string(epoch) + " --documents '" +
                                 documents().string() + "' --script '" + script.string() + "' >'" +
                                 (folder_ / "console.txt").string() + "' 2>&1";

@@ -8,6 +8,7 @@
 #include "app/app.hpp"
 #include "foundation/save_store.hpp"
 #include "platform/files/file_io.hpp"
+#include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale {
@@ -29,9 +30,10 @@ TEST(ShellTour, WalksFromTheMenuThroughTheSettingsToTheCompletionScreenAndBack) 
     app.lang.set("en");
   }
   const std::string script = std::string(GLYPHTALE_SOURCE_DIR) + "/tests/scripts/shell_tour.txt";
-  const std::string command = "cd '" + temp.path().string() + "' && LC_ALL= LC_MESSAGES= LANG=C " +
-                              GLYPHTALE_BINARY + " --headless --documents '" + documents.string() +
-                              "' --script '" + script + "' 2>/dev/null";
+  const std::string command =
+      "cd '" + temp.path().string() + "' && " + std::string(test_support::kLocalServicesOnly) +
+      "LC_ALL= LC_MESSAGES= LANG=C " + GLYPHTALE_BINARY + " --headless --documents '" +
+      documents.string() + "' --script '" + script + "' 2>/dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files/file_io.hpp"
+#include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale {
@@ -22,7 +23,8 @@ bool startedBy(const std::string& id) {
       R"({"pending":[{"id":"local-7","dueAt":1000,"alert":"Hint","custom":{"coins":1}}]})"));
   const auto script = temp.path() / "script.txt";
   EXPECT_TRUE(platform::writeFileAtomically(script, "wait 100\nquit\n"));
-  const std::string command = std::string(GLYPHTALE_BINARY) + " --headless --documents '" +
+  const std::string command = std::string(test_support::kLocalServicesOnly) +
+                              std::string(GLYPHTALE_BINARY) + " --headless --documents '" +
                               docs.string() + "' --notification " + id + " --script '" +
                               script.string() + "' 2>/dev/null";
   const int status = std::system(command.c_str());

@@ -19,6 +19,7 @@
 #include "platform/files/file_io.hpp"
 #include "platform/json/json_codec.hpp"
 #include "support/local_http_server.hpp"
+#include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
 namespace glyphtale::platform {
@@ -390,7 +391,8 @@ class DriverBinaryTest : public ::testing::Test {
     EXPECT_TRUE(writeFileAtomically(file, script));
     const auto err = temp_.path() / "stderr.txt";
     // In English, whatever the machine's locale.
-    const std::string command = "LC_ALL= LC_MESSAGES= LANG=C " + std::string(GLYPHTALE_BINARY) +
+    const std::string command = std::string(test_support::kLocalServicesOnly) +
+                                "LC_ALL= LC_MESSAGES= LANG=C " + std::string(GLYPHTALE_BINARY) +
                                 " --headless --documents '" + (temp_.path() / "docs").string() +
                                 "' --script '" + file.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
