@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
@@ -47,10 +48,10 @@ litehtml::uint_ptr HtmlPainter::create_font(const litehtml::tchar_t*, int size, 
   const double px = std::max(1, size);
   if (fm) {
     const TextSize line = measurer_->measure("x", "", px, 0.0, 0.0);
-    fm->height = static_cast<int>(line.height + 0.5);
-    fm->ascent = static_cast<int>(px * 0.8 + 0.5);
+    fm->height = static_cast<int>(std::lround(line.height));
+    fm->ascent = static_cast<int>(std::lround(px * 0.8));
     fm->descent = std::max(0, fm->height - fm->ascent);
-    fm->x_height = static_cast<int>(px * 0.5 + 0.5);
+    fm->x_height = static_cast<int>(std::lround(px * 0.5));
     fm->draw_spaces = (decoration & litehtml::font_decoration_underline) != 0;
   }
   const litehtml::uint_ptr id = nextFont_++;
@@ -65,7 +66,8 @@ void HtmlPainter::delete_font(litehtml::uint_ptr hFont) {
 int HtmlPainter::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
   const auto font = fonts_.find(hFont);
   if (font == fonts_.end() || !text) return 0;
-  return static_cast<int>(measurer_->measure(text, "", font->second.size, 0.0, 0.0).width + 0.5);
+  return static_cast<int>(
+      std::lround(measurer_->measure(text, "", font->second.size, 0.0, 0.0).width));
 }
 
 void HtmlPainter::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
