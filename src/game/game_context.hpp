@@ -31,7 +31,6 @@ class Loader;
 class SaveStore;
 class Sound;
 class StatusToast;
-class TouchBlocker;
 class UsageEvents;
 
 // What the game's screens and modules work with: the engine's services, the settings, the
@@ -52,14 +51,12 @@ struct GameContext {
   Console& console;
   const UiContext& ui;
   GameLayers& layers;
-  // Where the remote documents come from.
-  std::string contentHost;
+  // The maker's site of the share pages that a win posts.
   std::string socialHost;
 
   Sound* sound;
   UsageEvents* events;
   JsonFiles* jsonFiles;
-  TouchBlocker* touch;
   Loader* loader;
   StatusToast* statusToast;
   LanguageMenu* language;
