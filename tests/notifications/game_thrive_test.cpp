@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -159,10 +160,17 @@ TEST_F(GameThriveTest, AnOpenedNotificationIsReportedOnceAndPaysItsReward) {
   wait(PushActions::kRewardDelayMs + 50);
   const auto all = requests();
   ASSERT_EQ(all.size(), 3U);
-  EXPECT_EQ(all[1].method, "PUT");
-  EXPECT_EQ(all[1].body["tags"], (json{{"level", "3"}}));
-  EXPECT_EQ(all[2].path, "/api/v1/notifications/n/1");
-  EXPECT_EQ(all[2].body["opened"], true);
+  // The tag and the opened report are in flight together: the server may take either first.
+  const auto tag = std::find_if(all.begin() + 1, all.end(),
+                                [](const Seen& seen) { return seen.body.contains("tags"); });
+  ASSERT_NE(tag, all.end());
+  EXPECT_EQ(tag->method, "PUT");
+  EXPECT_EQ(tag->body["tags"], (json{{"level", "3"}}));
+  const auto opened = std::find_if(all.begin() + 1, all.end(), [](const Seen& seen) {
+    return seen.path == "/api/v1/notifications/n/1";
+  });
+  ASSERT_NE(opened, all.end());
+  EXPECT_EQ(opened->body.value("opened", false), true);
   EXPECT_EQ(called, std::vector<std::string>{"Hints"});
   EXPECT_EQ(app->db->getReveals(), before + 6);
   EXPECT_EQ(push.settings().get("push_notification_id_n/1"), GameThriveValue{true});
