@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "devtools/report_lines.hpp"
+
 namespace glyphtale {
 namespace {
 
-const std::string kFrame(46, '-');
-const std::string kRule(47, '_');
-
-std::string lines(const std::vector<std::string>& all) {
-  std::string text;
-  for (const auto& line : all) text += "\n" + line;
-  return text;
-}
+using test_support::kFrame;
+using test_support::kRule;
+using test_support::lines;
 
 const ContentMaster kMaster{{"arcade", {"no1", "no2"}}};
 
