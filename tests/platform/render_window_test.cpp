@@ -77,6 +77,8 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No session bus: the window draws its own notification banner, whatever the machine runs.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
     options_.documents = temp_.path() / "docs";
   }
   int run(std::vector<std::function<void(SDL_Window*)>> frames) {
@@ -160,10 +162,9 @@ TEST_F(WindowTest, AnOpenAlertTakesTheTouchesAndItsButtonAnswers) {
   EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "applicationExit"}));
 }
 
-// Without a notification service on a session bus the window draws the banner; a tap on it
-// opens the notification, even over an open alert, and the app under it sees no touch.
+// A tap on the notification banner opens it, even over an open alert; the app under it sees no
+// touch.
 TEST_F(WindowTest, ATapOnTheNotificationBannerOpensItOnce) {
-  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
   int opened = 0;
   std::vector<std::function<void(SDL_Window*)>> frames{[&](SDL_Window*) {
     seen_.engine->alerts().show("Title", "Message", {"OK"});
