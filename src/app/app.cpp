@@ -132,6 +132,11 @@ std::unique_ptr<platform::Alerts> ownAlertsFor(const AppConfig& config) {
   return std::make_unique<platform::Alerts>();
 }
 
+std::unique_ptr<platform::NotificationCenter> ownNotificationsFor(const AppConfig& config) {
+  if (config.host.notifications != nullptr) return nullptr;
+  return std::make_unique<platform::NotificationCenter>();
+}
+
 }  // namespace
 
 // The include step: the game-analytics plugin, screen metrics and flags, the preferences bag
@@ -142,6 +147,7 @@ App::App(AppConfig config)
       ownAudio_(ownAudioFor(config_, ownRuntime_ ? *ownRuntime_ : *config_.host.runtime)),
       ownAlerts_(ownAlertsFor(config_)),
       ownUrls_(ownUrlsFor(config_)),
+      ownNotifications_(ownNotificationsFor(config_)),
       runtime(ownRuntime_ ? *ownRuntime_ : *config_.host.runtime),
       audio(ownAudio_ ? *ownAudio_ : *config_.host.audio),
       alerts(ownAlerts_ ? *ownAlerts_ : *config_.host.alerts),
@@ -155,6 +161,7 @@ App::App(AppConfig config)
       analytics(sessionAnalyticsFor(config_, runtime)),
       social(socialFor(config_, runtime, urls)),
       sheets(sheetsFor(config_, runtime, urls)),
+      notificationCenter(ownNotifications_ ? *ownNotifications_ : *config_.host.notifications),
       localNotifications(localNotificationsFor(config_, runtime, deviceState, notificationCenter)),
       push(pushFor(config_, runtime, notificationCenter)),
       metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),

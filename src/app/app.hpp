@@ -69,6 +69,7 @@ class App {
   std::unique_ptr<platform::Alerts> ownAlerts_;
   platform::DeviceState ownDeviceState_{};
   std::unique_ptr<platform::UrlOpener> ownUrls_;
+  std::unique_ptr<platform::NotificationCenter> ownNotifications_;
 
  public:
   // On a device the start-up asks for a rating after this long, on every n-th start.
@@ -100,9 +101,9 @@ class App {
   // The platform's social network and compose sheets.
   std::shared_ptr<platform::SocialService> social;
   std::shared_ptr<platform::ComposeSheets> sheets;
-  // Notifications shown to the player and not yet opened; the platform's local notifications
-  // and push plugin post into it.
-  platform::NotificationCenter notificationCenter;
+  // Notifications shown to the player and not yet opened (the App's own, or the host's); the
+  // platform's local notifications and push plugin post into it.
+  platform::NotificationCenter& notificationCenter;
   std::shared_ptr<platform::LocalNotifications> localNotifications;
   std::shared_ptr<platform::PushService> push;
   ScreenMetrics metrics;

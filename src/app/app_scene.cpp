@@ -39,7 +39,8 @@ class AppScene : public platform::Scene {
                        .audio = &engine.audio(),
                        .alerts = &engine.alerts(),
                        .deviceState = &engine.deviceState(),
-                       .urls = &engine.urls()},
+                       .urls = &engine.urls(),
+                       .notifications = &engine.notifications()},
               .settings = settingsOfThisRun(),
               .launchNotification = launchNotification}) {
     startGame(app_);
