@@ -112,10 +112,10 @@ TEST_F(InfoScreenTest, ASlideTooTallForItsRoomIsSqueezedToItOnlyVertically) {
   const auto plate = findImage(*slide, "images/unlock/screenplate.png");
   ASSERT_NE(plate, nullptr);
   const platform::Bounds onPlate = plate->contentBounds();
-  visitTexts(*slide, [&](const platform::Text& line) {
-    EXPECT_GE(line.contentBounds().yMin, onPlate.yMin - 1.0) << line.text();
-    EXPECT_LE(line.contentBounds().yMax, onPlate.yMax + 1.0) << line.text();
-  });
+  for (const platform::Text* line : lines) {
+    EXPECT_GE(line->contentBounds().yMin, onPlate.yMin - 1.0) << line->text();
+    EXPECT_LE(line->contentBounds().yMax, onPlate.yMax + 1.0) << line->text();
+  }
   const platform::Bounds box = slide->contentBounds();
   EXPECT_GE(box.yMin, 0.0);
   EXPECT_LE(box.yMax, app->metrics.sh);
