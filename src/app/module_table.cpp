@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/bonus_coins.hpp"
+#include "ads/mediation/vendrix.hpp"
 #include "ads/vungle_video.hpp"
 #include "app/app.hpp"
 #include "devtools/dev_tools.hpp"
@@ -259,6 +260,24 @@ void loadShareHelpers(App& app) {
       [&app]() -> GameContext* { return app.game ? &app.gameContext() : nullptr; });
 }
 
+// Nothing starts the mediation but a configuration address: then it is set up from it, started
+// and shown once the document arrives.
+void loadMediation(App& app) {
+  if (app.options.adUrl.empty()) return;
+  app.mediation =
+      std::make_shared<Vendrix>(VendrixContext{.runtime = &app.runtime,
+                                               .urls = &app.urls,
+                                               .revmob = app.revmob.get(),
+                                               .metrics = &app.metrics,
+                                               .device = &app.device(),
+                                               .servers = app.config().settings.mediation});
+  app.mediation->initFromUrl(app.options.adUrl, [&app](bool ok) {
+    if (!ok || !app.mediation) return;
+    app.mediation->start();
+    app.mediation->show();
+  });
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -285,6 +304,7 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},
     ModuleRow{.name = "content_notifications", .load = loadNotificationList},
     ModuleRow{.name = "t_schedulednotifications", .load = loadScheduledNotifications},
+    ModuleRow{.name = "vendrix", .load = loadMediation},
 };
 
 }  // namespace
