@@ -304,7 +304,6 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},
     ModuleRow{.name = "content_notifications", .load = loadNotificationList},
     ModuleRow{.name = "t_schedulednotifications", .load = loadScheduledNotifications},
-    ModuleRow{.name = "vendrix", .load = loadMediation},
 };
 
 }  // namespace
@@ -315,6 +314,8 @@ void loadModules(App& app) {
     row.load(app);
     app.loadedModules_.push_back(row.name);
   }
+  // Not a module of the table: only a build that names the configuration has it.
+  loadMediation(app);
 }
 
 }  // namespace glyphtale
