@@ -106,14 +106,15 @@ class MediationFixture : public AppFixture {
     return found;
   }
 
+  // In a fresh App on that device.
   Vendrix& makeVendrix(DeviceProfile device = {}) {
-    if (!app) start();
-    device_ = std::move(device);
+    vendrix.reset();
+    start(BuildKind::Release, std::move(device));
     vendrix = std::make_unique<Vendrix>(VendrixContext{.runtime = &app->runtime,
                                                        .urls = &urls,
                                                        .revmob = &revmob,
                                                        .metrics = &app->metrics,
-                                                       .device = &device_,
+                                                       .device = &app->device(),
                                                        .servers = settings.mediation});
     return *vendrix;
   }
@@ -140,7 +141,6 @@ class MediationFixture : public AppFixture {
   std::mutex mutex_;
   std::map<std::string, Answer> answers_;
   std::vector<TakenRequest> taken_;
-  DeviceProfile device_;
 };
 
 }  // namespace glyphtale::test_support
