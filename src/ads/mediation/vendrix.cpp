@@ -81,7 +81,7 @@ void Vendrix::initFromUrl(const std::string& url, std::function<void(bool)> done
                        config->animation->duration);
         }
         if (config->isRevMobFullscreen || config->isRevMobAds ||
-            config->isRevMobFullscreenOnFront) {
+            config->isRevMobFullscreenOnFront.has_value()) {
           context_.revmob->starter(config->revMobIdiOS, config->revMobIdAndroid);
         }
         RevMobSwitches switches{.isRevMobFullscreen = config->isRevMobFullscreen,

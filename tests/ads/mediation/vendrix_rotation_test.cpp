@@ -204,5 +204,36 @@ TEST_F(VendrixRotationTest, AnImageAdIsAPictureThatOpensItsClickAddress) {
             std::string::npos);
 }
 
+TEST_F(VendrixRotationTest, ImageAdsSlideInAndOutWithTheAnimation) {
+  serve("/ad.png", std::string(64, 'x'), 200, "image/png");
+  auto& a = add("a", 100, 1);
+  vendrix->useAnimation(-320, 300, 400);
+  vendrix->start();
+  vendrix->show();
+  const AdResponse image{
+      .available = true, .imageUrl = server.url("/ad.png"), .adUrl = "https://landing.example/"};
+  a.answer(image);
+  settle();
+  // The first picture comes in from the target position.
+  const auto first = vendrix->adPicture();
+  ASSERT_NE(first, nullptr);
+  EXPECT_LT(vendrix->adGroup()->x(), 0);
+  app->runtime.step(250);
+  const double restY = vendrix->adGroup()->y();
+  EXPECT_EQ(vendrix->adGroup()->x(), 0);
+
+  refresh();
+  a.answer(image);
+  settle();
+  // The old picture leaves with the group before the new one is put in.
+  EXPECT_EQ(vendrix->adPicture(), first);
+  app->runtime.step(250);
+  EXPECT_NE(vendrix->adPicture(), first);
+  EXPECT_EQ(first->parent(), nullptr);
+  app->runtime.step(250);
+  EXPECT_EQ(vendrix->adGroup()->x(), 0);
+  EXPECT_EQ(vendrix->adGroup()->y(), restY);
+}
+
 }  // namespace
 }  // namespace glyphtale
