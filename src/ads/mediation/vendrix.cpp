@@ -334,7 +334,13 @@ void Vendrix::showPicture(const std::string& file) {
 }
 
 void Vendrix::placePicture(const std::shared_ptr<platform::Image>& picture) {
-  if (picture_) picture_->removeSelf();
+  if (picture_) {
+    picture_->removeSelf();
+    // One picture file a refresh would otherwise pile up over a long run.
+    if (picture_->file() != picture->file()) {
+      context_.runtime->files().remove(picture_->file(), platform::BaseFolder::Temporary);
+    }
+  }
   picture_ = picture;
   picture_->setVisible(true);
   group_->insert(picture_);

@@ -222,6 +222,8 @@ TEST_F(VendrixRotationTest, ImageAdsSlideInAndOutWithTheAnimation) {
   const double restY = vendrix->adGroup()->y();
   EXPECT_EQ(vendrix->adGroup()->x(), 0);
 
+  // A second later, so the new picture has a file of its own.
+  app->runtime.step(1000);
   refresh();
   a.answer(image);
   settle();
@@ -230,6 +232,7 @@ TEST_F(VendrixRotationTest, ImageAdsSlideInAndOutWithTheAnimation) {
   app->runtime.step(250);
   EXPECT_NE(vendrix->adPicture(), first);
   EXPECT_EQ(first->parent(), nullptr);
+  EXPECT_FALSE(app->runtime.files().exists(first->file(), platform::BaseFolder::Temporary));
   app->runtime.step(250);
   EXPECT_EQ(vendrix->adGroup()->x(), 0);
   EXPECT_EQ(vendrix->adGroup()->y(), restY);
