@@ -5,6 +5,7 @@
 #include "ads/ad_plate.hpp"
 #include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
+#include "ads/mediation/vendrix.hpp"
 #include "ads/vungle_video.hpp"
 #include "devtools/dev_tools.hpp"
 #include "foundation/fill_options.hpp"
@@ -291,6 +292,10 @@ void startGame(App& app) {
   app.game = std::make_unique<GameScript>(app.gameContext());
   app.gameContext().game = app.game.get();
   app.game->start();
+}
+
+std::shared_ptr<MediationArea> App::mediationArea() const {
+  return mediation;
 }
 
 void App::showPurchasePopup(std::string_view type, std::optional<int> amount) {
