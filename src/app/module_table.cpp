@@ -24,6 +24,7 @@
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
+#include "social/compose_panel.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_bar.hpp"
 #include "social/share_helpers.hpp"
@@ -240,7 +241,15 @@ void loadFbHelper(App& app) {
                       .events = app.events.get(),
                       .statusToast = app.statusToast.get(),
                       .db = app.db.get(),
-                      .makerWebAddress = app.config().settings.makerWebAddress});
+                      .makerWebAddress = app.config().settings.makerWebAddress,
+                      .composePanel = [&app](ComposeRequest request) {
+                        if (app.game) {
+                          showComposePanel(app.gameContext(), std::move(request));
+                        } else if (request.post) {
+                          // Nothing to draw it over yet: the message goes as it was offered.
+                          request.post(request.message);
+                        }
+                      }});
 }
 
 void loadShareHelpers(App& app) {
