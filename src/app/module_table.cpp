@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
+#include "social/carrot_test_module.hpp"
 #include "social/compose_panel.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_bar.hpp"
@@ -268,6 +270,15 @@ void loadShareHelpers(App& app) {
       [&app]() -> GameContext* { return app.game ? &app.gameContext() : nullptr; });
 }
 
+void loadCarrotTest(App& app) {
+  app.carrotTest = std::make_unique<CarrotTestModule>(
+      CarrotTestContext{.runtime = &app.runtime,
+                        .social = app.social.get(),
+                        .options = &app.options,
+                        .console = &app.console,
+                        .host = app.config().settings.carrotHost});
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -296,7 +307,24 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_schedulednotifications", .load = loadScheduledNotifications},
 };
 
+// Modules that are not loaded at start, for a test to load.
+constexpr std::array kLaterModules{
+    ModuleRow{.name = "t_carrot", .load = loadCarrotTest},
+};
+
 }  // namespace
+
+bool loadModule(App& app, std::string_view name) {
+  const auto row = std::find_if(kLaterModules.begin(), kLaterModules.end(),
+                                [name](const ModuleRow& r) { return r.name == name; });
+  if (row == kLaterModules.end() || std::find(app.loadedModules_.begin(), app.loadedModules_.end(),
+                                              name) != app.loadedModules_.end()) {
+    return false;
+  }
+  row->load(app);
+  app.loadedModules_.push_back(row->name);
+  return true;
+}
 
 void loadModules(App& app) {
   for (const ModuleRow& row : kModuleTable) {

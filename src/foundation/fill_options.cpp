@@ -84,6 +84,7 @@ void setIdentifiers(Options& options, bool isAndroid, const BuildSettings& setti
                            : SecretText();
   options.fbAppNameSpace = "glyphtale";
   options.fbPageId = settings.fbPageId;
+  options.carrotID = settings.carrotID;
 }
 
 }  // namespace

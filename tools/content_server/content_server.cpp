@@ -1,7 +1,8 @@
 // The development server of every outside service the game speaks to, on 127.0.0.1, one port:
 //   content_server [--port N] [--social FOLDER] [FOLDER]
 // The remote documents of FOLDER at the top (read at every request, so an edited document is
-// served at once), and the social host under /social with the sample player and friends.
+// served at once), the social host under /social with the sample player and friends, the
+// social-achievement stand-in under /carrot and the push host under /push.
 
 #include <httplib.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "carrot_host.hpp"
 #include "push_host.hpp"
 #include "social_host.hpp"
 
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
   }
 
   httplib::Server server;
-  glyphtale::devserver::addSocialHost(server, social);
+  const auto socialHost = glyphtale::devserver::addSocialHost(server, social);
+  glyphtale::devserver::addCarrotHost(server, socialHost);
   glyphtale::devserver::addPushHost(server);
   server.Get(
       R"(/([^/]*))", [&folder](const httplib::Request& request, httplib::Response& response) {
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       });
   std::printf(
-      "content_server: %s on http://127.0.0.1:%d, the social host at /social, push at /push\n",
+      "content_server: %s on http://127.0.0.1:%d, the social host at /social, Carrot at /carrot, "
+      "push at /push\n",
       folder.c_str(), port);
   std::fflush(stdout);
   if (!server.listen("127.0.0.1", port)) {
