@@ -29,6 +29,8 @@ constexpr double kBoxHeight = 130.0;
 constexpr double kBoxY = kButtonsY + kButtonHeight / 2.0 + 12.0 + kBoxHeight / 2.0;
 constexpr double kFrameSize = 102.0;
 constexpr double kPictureSize = 84.0;
+constexpr double kPinWidth = 19.0;
+constexpr double kPinHeight = 29.0;
 constexpr double kShadeAlpha = 0.5;
 // The sheet rests in the upper half, clear of a keyboard.
 constexpr double kRestAboveMiddle = 70.0;
@@ -78,7 +80,8 @@ void ComposePanel::build() {
         found ? *request_.picture : "Default.png", found ? request_.folder : BaseFolder::Resource,
         kPictureSize, kPictureSize));
     picture->setPosition(x, kBoxY);
-    auto pin = sheet->insert(platform::Image::create("uiPin.png", BaseFolder::Resource, 19, 29));
+    auto pin = sheet->insert(
+        platform::Image::create("uiPin.png", BaseFolder::Resource, kPinWidth, kPinHeight));
     pin->setPosition(x + 24.0, kBoxY - kFrameSize / 2.0);
   }
   textBox =
@@ -125,11 +128,16 @@ std::shared_ptr<platform::DisplayObject> ComposePanel::makeButton(const char* im
   return button;
 }
 
+// The bar's part of the dark layer lies outside the screen's view, so it goes by hand.
 ComposePanel::~ComposePanel() {
-  if (barShade) barShade->removeSelf();
+  removeBarShade();
 }
 
 void ComposePanel::onExit() {
+  removeBarShade();
+}
+
+void ComposePanel::removeBarShade() {
   if (barShade) barShade->removeSelf();
   barShade.reset();
 }

@@ -47,6 +47,7 @@ class ComposePanel : public Screen {
                                                       double x, double y,
                                                       void (ComposePanel::*press)());
   void close();
+  void removeBarShade();
 
   GameContext& ctx_;
   ComposeRequest request_;
