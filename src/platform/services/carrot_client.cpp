@@ -18,17 +18,18 @@ std::string fieldOf(const std::string& answer, const char* key) {
   return found != decoded->end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-// A later step reports what was refused at once, as an answer would come.
-void later(Runtime& runtime, CarrotDone done, std::string why) {
-  runtime.timers().after(0, [done = std::move(done), why = std::move(why)] {
-    if (done) done(false, why);
-  });
-}
-
 }  // namespace
 
 CarrotClient::~CarrotClient() {
   for (const RequestId id : inFlight_) runtime_.web().cancel(id);
+  for (const TimerHandle& refusal : refusals_) refusal.cancel();
+}
+
+void CarrotClient::refuse(CarrotDone done, std::string why) {
+  // A later step reports it, as an answer would come.
+  refusals_.push_back(runtime_.timers().after(0, [done = std::move(done), why = std::move(why)] {
+    if (done) done(false, why);
+  }));
 }
 
 bool CarrotClient::init(std::string fbAppId, std::optional<std::string> carrotAppId) {
@@ -40,7 +41,7 @@ bool CarrotClient::init(std::string fbAppId, std::optional<std::string> carrotAp
 
 void CarrotClient::validateUser(const std::string& accessToken, CarrotDone done) {
   if (carrotAppId_.empty() || host_.empty()) {
-    later(runtime_, std::move(done), "no Carrot app id");
+    refuse(std::move(done), "no Carrot app id");
     return;
   }
   post("/users", {{"app_id", carrotAppId_}, {"fb_app_id", fbAppId_}, {"access_token", accessToken}},
@@ -56,7 +57,7 @@ void CarrotClient::validateUser(const std::string& accessToken, CarrotDone done)
 void CarrotClient::postAction(const std::string& action, const std::string& object,
                               CarrotDone done) {
   if (session_.empty()) {
-    later(runtime_, std::move(done), "the player is not validated");
+    refuse(std::move(done), "the player is not validated");
     return;
   }
   post("/actions", {{"session", session_}, {"action", action}, {"object", object}},

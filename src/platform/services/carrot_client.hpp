@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/runtime.hpp"
 
@@ -32,6 +34,7 @@ class CarrotClient {
   bool isValidated() const { return !session_.empty(); }
 
  private:
+  void refuse(CarrotDone done, std::string why);
   void post(const std::string& path, const std::map<std::string, std::string>& fields,
             std::function<void(const WebResponse&)> done);
 
@@ -41,6 +44,7 @@ class CarrotClient {
   std::string carrotAppId_;
   std::string session_;
   std::set<RequestId> inFlight_;
+  std::vector<TimerHandle> refusals_;
 };
 
 }  // namespace glyphtale::platform
