@@ -35,6 +35,7 @@
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
+#include "social/carrot_test_module.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_helpers.hpp"
 

@@ -33,6 +33,7 @@
 namespace glyphtale {
 
 class BonusCoins;
+class CarrotTestModule;
 class DevTools;
 class FbHelper;
 class ShareHelpers;
@@ -159,6 +160,8 @@ class App {
   std::shared_ptr<Vendrix> mediation;
   // The mediation as a screen that covers it sees it; nullptr in a run without one.
   std::shared_ptr<MediationArea> mediationArea() const;
+  // "t_carrot", once loaded (loadModule).
+  std::unique_ptr<CarrotTestModule> carrotTest;
   // The local-notification list ("content_notifications") and its schedule.
   std::vector<ScheduleEntry> notificationSchedule;
   std::unique_ptr<ScheduledNotifications> scheduledNotifications;
@@ -184,6 +187,7 @@ class App {
 
  private:
   friend void loadModules(App& app);
+  friend bool loadModule(App& app, std::string_view name);
 
   void runOptionsModule();
   void buildGameContext();
@@ -202,6 +206,10 @@ class App {
 
 // Loads every module of the load table into the app, in the table's order.
 void loadModules(App& app);
+
+// Loads a module that the load table leaves out at start ("t_carrot"); false for any other name
+// and for a module already loaded.
+bool loadModule(App& app, std::string_view name);
 
 // Builds the game script into the app (`app.game`) and runs its start-up.
 void startGame(App& app);

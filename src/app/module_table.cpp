@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -25,6 +26,8 @@
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
 #include "promotion/rating_prompt.hpp"
+#include "social/carrot_test_module.hpp"
+#include "social/compose_panel.hpp"
 #include "social/fb_helper.hpp"
 #include "social/share_bar.hpp"
 #include "social/share_helpers.hpp"
@@ -241,7 +244,15 @@ void loadFbHelper(App& app) {
                       .events = app.events.get(),
                       .statusToast = app.statusToast.get(),
                       .db = app.db.get(),
-                      .makerWebAddress = app.config().settings.makerWebAddress});
+                      .makerWebAddress = app.config().settings.makerWebAddress,
+                      .composePanel = [&app](ComposeRequest request) {
+                        if (app.game) {
+                          showComposePanel(app.gameContext(), std::move(request));
+                        } else if (request.post) {
+                          // Nothing to draw it over yet: the message goes as it was offered.
+                          request.post(request.message);
+                        }
+                      }});
 }
 
 void loadShareHelpers(App& app) {
@@ -278,6 +289,15 @@ void loadMediation(App& app) {
   });
 }
 
+void loadCarrotTest(App& app) {
+  app.carrotTest = std::make_unique<CarrotTestModule>(
+      CarrotTestContext{.runtime = &app.runtime,
+                        .social = app.social.get(),
+                        .options = &app.options,
+                        .console = &app.console,
+                        .host = app.config().settings.carrotHost});
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -306,7 +326,24 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_schedulednotifications", .load = loadScheduledNotifications},
 };
 
+// Modules that are not loaded at start, for a test to load.
+constexpr std::array kLaterModules{
+    ModuleRow{.name = "t_carrot", .load = loadCarrotTest},
+};
+
 }  // namespace
+
+bool loadModule(App& app, std::string_view name) {
+  const auto row = std::find_if(kLaterModules.begin(), kLaterModules.end(),
+                                [name](const ModuleRow& r) { return r.name == name; });
+  if (row == kLaterModules.end() || std::find(app.loadedModules_.begin(), app.loadedModules_.end(),
+                                              name) != app.loadedModules_.end()) {
+    return false;
+  }
+  row->load(app);
+  app.loadedModules_.push_back(row->name);
+  return true;
+}
 
 void loadModules(App& app) {
   for (const ModuleRow& row : kModuleTable) {

@@ -74,6 +74,10 @@ struct BuildSettings {
   };
   std::string fbAppID = "113673561256114";
   std::string fbPageId = "182531156662364";
+  // The social-achievement service (its host, and the app id, which has no value) of the test
+  // module "t_carrot".
+  std::string carrotHost{};
+  std::optional<std::string> carrotID{};
 
   // Environment variables that hold the secrets.
   std::string gameAnalyticsSecretVariable = "GLYPHTALE_GAME_ANALYTICS_SECRET";

@@ -85,6 +85,7 @@ void setIdentifiers(Options& options, bool isAndroid, const BuildSettings& setti
                            : SecretText();
   options.fbAppNameSpace = "glyphtale";
   options.fbPageId = settings.fbPageId;
+  options.carrotID = settings.carrotID;
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ struct Options : GameSettings {
   SecretText fbAppToken{};
   std::string fbAppNameSpace{};
   std::string fbPageId{};
+  // The social-achievement test module's app id; it has no value.
+  std::optional<std::string> carrotID{};
 
   // The save store's box.
   std::string dbName = "snd";

@@ -18,6 +18,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/json/json_codec.hpp"
+#include "platform/widgets/text_box.hpp"
 #include "support/local_http_server.hpp"
 #include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
@@ -48,8 +49,10 @@ TEST(DriverScript, ReadsEveryCommand) {
       "quit\n"
       "waitFor \"Play now\" 2000\n"
       "waitFor Tap me 50\n"
-      "openNotification");
-  ASSERT_EQ(c.size(), 14u);
+      "openNotification\n"
+      "type \"Hi there\"\n"
+      "key backspace");
+  ASSERT_EQ(c.size(), 16u);
   EXPECT_EQ(c[0].op, ScriptOp::Wait);
   EXPECT_EQ(c[0].numbers, std::vector<double>{250});
   EXPECT_EQ(c[0].line, 2);
@@ -69,6 +72,10 @@ TEST(DriverScript, ReadsEveryCommand) {
   EXPECT_EQ(c[12].argument, "Tap me");
   EXPECT_EQ(c[12].numbers, std::vector<double>{50});
   EXPECT_EQ(c[13].op, ScriptOp::OpenNotification);
+  EXPECT_EQ(c[14].op, ScriptOp::Type);
+  EXPECT_EQ(c[14].argument, "Hi there");
+  EXPECT_EQ(c[15].op, ScriptOp::Key);
+  EXPECT_EQ(c[15].argument, "backspace");
 }
 
 TEST(DriverScript, RefusesWhatItCannotRead) {
@@ -100,6 +107,8 @@ TEST(DriverScript, RefusesWhatItCannotRead) {
                 "script line 1: unexpected words after openNotification: openNotification 2"},
            Case{"waitFor Play", "script line 1: waitFor needs 1 number(s): waitFor Play"},
            Case{"waitFor 100", "script line 1: waitFor needs a text: waitFor 100"},
+           Case{"type", "script line 1: type needs a text: type"},
+           Case{"key delete", "script line 1: the keys are: backspace: key delete"},
            Case{"waitFor \"Play\" 3600001",
                 "script line 1: a waitFor lasts from 0 to 3600000 ms: waitFor \"Play\" 3600001"},
        }) {
@@ -319,6 +328,7 @@ TEST_F(DriverTest, FailuresStopTheRunWithExitCodeOne) {
            Case{"tapText Alert\nalert 3",
                 "script line 2: the alert \"Glyphtale\" has no button 3\n"},
            Case{"suspend\ntap 1 1", "script line 2: the app is suspended; resume it first\n"},
+           Case{"type hello", "script line 1: no text box has the keyboard focus\n"},
            Case{"tapText Alert\ntapText Tap me",
                 "script line 2: an alert is open; answer it first (alert N)\n"},
            Case{"openNotification", "script line 1: no notification is shown\n"},
@@ -346,6 +356,21 @@ TEST_F(DriverTest, OpenNotificationOpensTheNewestShownOne) {
   EXPECT_EQ(run("openNotification"), 0);
   EXPECT_EQ(opened, (std::vector<std::string>{"newer", "older"}));
   EXPECT_TRUE(center.shown().empty());
+}
+
+TEST_F(DriverTest, TypeAndKeyEditTheFocusedTextBox) {
+  auto box = engine_->runtime().root()->insert(TextBox::create(engine_->runtime(), {}));
+  box->setPosition(160, 100);
+  // A tap gives the box the focus, as a person's would.
+  EXPECT_EQ(run("tap 160 100\n"
+                "type \"H\u00e9llo \U0001F44D\U0001F3FD\"\n"
+                "key backspace\n"
+                "type !"),
+            0);
+  EXPECT_EQ(box->text(), "H\u00e9llo !");
+  box->blur();
+  EXPECT_EQ(run("type more"), 1);
+  EXPECT_EQ(box->text(), "H\u00e9llo !");
 }
 
 TEST_F(DriverTest, AlertPressAnswersTheDemoAlert) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/utf8.hpp"
@@ -82,6 +83,23 @@ TEST(Utf8Characters, SplitsIntoWholeCharacters) {
   EXPECT_EQ(utf8::characters("fø-é"), (std::vector<std::string>{"f", "ø", "-", "é"}));
   EXPECT_EQ(utf8::characters(""), std::vector<std::string>{});
   EXPECT_EQ(utf8::characters("\x80z"), (std::vector<std::string>{kReplacement, "z"}));
+}
+
+TEST(Utf8Graphemes, KeepsAccentsEmojiModifiersAndJoinedPartsTogether) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"", {}},
+      {"ab", {"a", "b"}},
+      {"e\u0301x", {"e\u0301", "x"}},
+      {"\U0001F44D\U0001F3FDok", {"\U0001F44D\U0001F3FD", "o", "k"}},
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467!",
+       {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "!"}},
+      {"\U0001F1E9\U0001F1F0\U0001F1F8\U0001F1EA",
+       {"\U0001F1E9\U0001F1F0", "\U0001F1F8\U0001F1EA"}},
+      {"\x80z", {kReplacement, "z"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(utf8::graphemes(text), expected) << utf8::sanitize(text);
+  }
 }
 
 struct CaseMappingCase {

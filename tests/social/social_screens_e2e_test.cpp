@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,6 +20,7 @@
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/services/compose_desktop.hpp"
 #include "platform/text/font_table.hpp"
+#include "social/compose_panel.hpp"
 #include "social/connect_splash.hpp"
 #include "social/friends_list.hpp"
 #include "social_host.hpp"
@@ -132,6 +135,31 @@ TEST_F(SocialScreensEndToEnd, LogInFromTheMainMenuSeeFriendsAndTweet) {
   ASSERT_TRUE(sheets.openPanel()->press(2));
   wait(100);
   EXPECT_TRUE(tweeted);
+
+  // A message through the compose panel, with a friend's picture, edited before it goes.
+  std::optional<std::string> picture;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           app.runtime.files().root(platform::BaseFolder::Temporary))) {
+    if (entry.path().extension() == ".jpg") picture = entry.path().filename().string();
+  }
+  ASSERT_TRUE(picture);
+  app.calls.social->postMessage({.showUI = true,
+                                 .message = "Solved it",
+                                 .picture = picture,
+                                 .source = platform::BaseFolder::Temporary,
+                                 .id = "e2e"});
+  wait(ComposePanel::kSlideMs + kFrameMs);
+  const auto composer = game().screens().find<ComposePanel>();
+  ASSERT_NE(composer, nullptr);
+  app.runtime.queueTextInput({.text = " on the desktop \U0001F389"});
+  wait(kFrameMs);
+  keep("social-compose-panel");
+  tapObject(*composer->postButton);
+  ASSERT_TRUE(stepUntil([&] {
+    const std::lock_guard lock(hostState->mutex);
+    return !hostState->posts.empty() && hostState->posts.back().starts_with("photos ");
+  }));
+  EXPECT_EQ(hostState->posts.back(), "photos Solved it on the desktop \U0001F389");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void Runtime::step(double ms) {
   clock_.advance(ms);
   // Touches queued by handlers wait for the next step.
   for (const TouchInput& touch : std::exchange(touchQueue_, {})) stage_.dispatch(touch, nowMs());
+  textInput_.deliverQueued();
   systemEvents_.deliverQueued();
   timers_.fireDue();
   transitions_.advance();

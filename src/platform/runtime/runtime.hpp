@@ -18,6 +18,7 @@
 #include "platform/runtime/listener_list.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/system_events.hpp"
+#include "platform/runtime/text_input.hpp"
 #include "platform/runtime/timer_transition_manager.hpp"
 #include "platform/runtime/timers.hpp"
 #include "platform/time/clock.hpp"
@@ -42,8 +43,9 @@ using PollerId = ListenerList<void(double)>::Id;
 
 // The engine of one run: time, randomness, the display tree and everything that a step drives.
 // Nothing happens between steps; step(ms) runs, on the calling thread and in this order:
-// the clock moves on, queued touches are dispatched, queued system events are delivered, due
-// timers fire, transitions advance, the pollers run, and finished web requests are reported.
+// the clock moves on, queued touches are dispatched, queued typing goes to the focused text box,
+// queued system events are delivered, due timers fire, transitions advance, the pollers run, and
+// finished web requests are reported.
 class Runtime {
  public:
   explicit Runtime(RuntimeOptions options = {});
@@ -71,6 +73,8 @@ class Runtime {
 
   void queueTouch(const TouchInput& touch) { touchQueue_.push_back(touch); }
   void queueSystemEvent(SystemEvent event) { systemEvents_.queue(std::move(event)); }
+  TextInput& textInput() { return textInput_; }
+  void queueTextInput(TextInputEvent event) { textInput_.queue(std::move(event)); }
 
   Files& files() { return files_; }
   const Files& files() const { return files_; }
@@ -111,6 +115,7 @@ class Runtime {
   Transitions transitions_;
   TimerTransitionManager manager_;
   SystemEvents systemEvents_;
+  TextInput textInput_;
   std::shared_ptr<const TextMeasurer> textMeasurer_;
   std::shared_ptr<const ImageProbe> imageProbe_;
   std::shared_ptr<ScreenCapture> screenCapture_;

@@ -107,6 +107,21 @@ std::vector<std::string> characters(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> graphemes(std::string_view text) {
+  std::vector<std::string> out;
+  utf8proc_int32_t state = 0;
+  char32_t previous = 0;
+  forEachChar(text, [&](char32_t cp, std::string_view bytes) {
+    // Asked for the first character too, so that the state knows what the cluster began with.
+    const bool breaks = utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(previous),
+                                                         static_cast<utf8proc_int32_t>(cp), &state);
+    if (breaks || out.empty()) out.emplace_back();
+    appendChar(out.back(), cp, bytes);
+    previous = cp;
+  });
+  return out;
+}
+
 std::string toUpper(std::string_view text) {
   return mapCase(text, upperExpansion, utf8proc_toupper);
 }

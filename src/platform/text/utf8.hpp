@@ -27,6 +27,10 @@ std::string substring(std::string_view text, std::size_t start,
 // One text per character, in order.
 std::vector<std::string> characters(std::string_view text);
 
+// One text per character as a reader sees it (an extended grapheme cluster: a letter with its
+// accents, an emoji with its modifiers and joined parts), in order.
+std::vector<std::string> graphemes(std::string_view text);
+
 // Full case mapping: ß becomes "SS", accented letters keep their accents (é -> É).
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);

@@ -23,6 +23,8 @@ const std::map<std::string_view, Shape>& shapes() {
       {"drag", {ScriptOp::Drag, 5, false}},
       {"tapText", {ScriptOp::TapText, 0, true}},
       {"waitFor", {ScriptOp::WaitFor, 1, true}},
+      {"type", {ScriptOp::Type, 0, true}},
+      {"key", {ScriptOp::Key, 0, true}},
       {"alert", {ScriptOp::Alert, 1, false}},
       {"openNotification", {ScriptOp::OpenNotification, 0, false}},
       {"suspend", {ScriptOp::Suspend, 0, false}},
@@ -138,6 +140,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std
       command.argument = std::string(arg);
     } else if (!trim(rest).empty()) {
       return fail("unexpected words after " + std::string(word) + ": " + line);
+    }
+    if (shape.op == ScriptOp::Key && command.argument != "backspace") {
+      return fail("the keys are: backspace: " + line);
     }
     if (const std::string why = checkNumbers(shape.op, command.numbers); !why.empty()) {
       return fail(why + ": " + line);

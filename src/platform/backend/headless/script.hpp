@@ -13,6 +13,8 @@ enum class ScriptOp {
   Drag,
   TapText,
   WaitFor,
+  Type,
+  Key,
   Alert,
   OpenNotification,
   Suspend,
@@ -23,7 +25,7 @@ enum class ScriptOp {
 };
 
 // One line of a driver script. `numbers` holds the line's numbers in order; `argument` the
-// text or file name of tapText, waitFor, screenshot and dump.
+// text or file name of tapText, waitFor, type, key, screenshot and dump.
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Wait;
   std::vector<double> numbers{};
@@ -32,8 +34,9 @@ struct ScriptCommand {
 };
 
 // Reads a whole script, one command a line:
-//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | tapText TEXT | waitFor TEXT MS | alert N |
-//   openNotification | suspend | resume | screenshot FILE.png | dump FILE.json | quit
+//   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | tapText TEXT | waitFor TEXT MS | type TEXT |
+//   key backspace | alert N | openNotification | suspend | resume | screenshot FILE.png |
+//   dump FILE.json | quit
 // Blank lines and lines starting with "#" are skipped; TEXT may be in double quotes. Nothing
 // (and the first fault, with its line number, in `error`) when a line is not one of these.
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error);

@@ -91,12 +91,13 @@ void ScriptDriver::touch(TouchPhase phase, double x, double y) {
 std::string ScriptDriver::execute(const ScriptCommand& c) {
   const auto& n = c.numbers;
   const bool touches = c.op == ScriptOp::Tap || c.op == ScriptOp::Drag || c.op == ScriptOp::TapText;
+  const bool typing = c.op == ScriptOp::Type || c.op == ScriptOp::Key;
   // While away the app's time stands still, so nothing it would show can come.
-  if ((touches || c.op == ScriptOp::WaitFor) && suspended_) {
+  if ((touches || typing || c.op == ScriptOp::WaitFor) && suspended_) {
     return "the app is suspended; resume it first";
   }
   // The alert is modal, as on a phone and in the window.
-  if (touches && engine_.alerts().shown() != nullptr) {
+  if ((touches || typing) && engine_.alerts().shown() != nullptr) {
     return "an alert is open; answer it first (alert N)";
   }
   switch (c.op) {
@@ -121,6 +122,15 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
       return tapText(c.argument);
     case ScriptOp::WaitFor:
       return waitFor(c.argument, n[0]);
+    case ScriptOp::Type:
+    case ScriptOp::Key:
+      // Keys a person presses with no text box to take them do nothing they could see.
+      if (!engine_.runtime().textInput().active()) return "no text box has the keyboard focus";
+      engine_.runtime().queueTextInput(
+          c.op == ScriptOp::Type ? TextInputEvent{.text = c.argument}
+                                 : TextInputEvent{.kind = TextInputEvent::Kind::Backspace});
+      runFor(kFrameMs);
+      return {};
     case ScriptOp::Alert: {
       const Alert* shown = engine_.alerts().shown();
       if (shown == nullptr) return "no alert is open";

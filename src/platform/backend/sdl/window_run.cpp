@@ -218,6 +218,14 @@ bool WindowLoop::handle(const SDL_Event& e) {
         touch(TouchPhase::Ended, toContent(e.button.x, e.button.y), 0);
       }
       break;
+    case SDL_TEXTINPUT:
+      engine_.runtime().queueTextInput({.text = e.text.text});
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_BACKSPACE) {
+        engine_.runtime().queueTextInput({.kind = TextInputEvent::Kind::Backspace});
+      }
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -321,6 +329,10 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
 
     const double frameStart = nowMs();
     loop.stepToNow();
+    // The system's text input (and its input method) is on only while a text box has the focus.
+    const bool typing = engine.runtime().textInput().active();
+    if (typing && SDL_IsTextInputActive() != SDL_TRUE) SDL_StartTextInput();
+    if (!typing && SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
     if (engine.deviceState().badge != shownBadge) {
       shownBadge = engine.deviceState().badge;
       SDL_SetWindowTitle(window.get(), windowTitle("Glyphtale", shownBadge).c_str());
