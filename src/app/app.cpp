@@ -5,6 +5,8 @@
 #include "ads/ad_plate.hpp"
 #include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
+#include "ads/full_screen_rotation.hpp"
+#include "ads/revmob_helper.hpp"
 #include "ads/vungle_video.hpp"
 #include "devtools/dev_tools.hpp"
 #include "foundation/fill_options.hpp"

@@ -33,6 +33,8 @@ namespace glyphtale {
 class BonusCoins;
 class DevTools;
 class FbHelper;
+class FullScreenRotation;
+class RevMobHelper;
 class ShareHelpers;
 class GameScript;
 class GetMoreHints;
@@ -149,11 +151,16 @@ class App {
   std::shared_ptr<ShareHelpers> shareHelpers;
   // Test builds only.
   std::unique_ptr<DevTools> devTools;
+  // The second full-screen SDK's glue ("revmobhelper") and the full-screen rotation
+  // ("t_interstitials").
+  std::shared_ptr<RevMobHelper> revMob;
+  std::unique_ptr<FullScreenRotation> interstitials;
   // The local-notification list ("content_notifications") and its schedule.
   std::vector<ScheduleEntry> notificationSchedule;
   std::unique_ptr<ScheduledNotifications> scheduledNotifications;
 
-  // Started by the game's start-up (startBannerAds).
+  // Started by the game's start-up (startBannerAds); in a build with the remote-configured ad
+  // loader, the App builds the loader here after the load table.
   BannerAds banner;
   // The game's run state, and the modules installed for it.
   GameState gameState;

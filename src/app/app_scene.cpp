@@ -17,6 +17,8 @@ constexpr std::string_view kContentHostVariable = "GLYPHTALE_CONTENT_HOST";
 constexpr std::string_view kSocialHostVariable = "GLYPHTALE_SOCIAL_HOST";
 // The push service: the development server's push host, when this variable names it.
 constexpr std::string_view kPushHostVariable = "GLYPHTALE_PUSH_HOST";
+// "1": the banner comes from the remote-configured ad loader ("ads1" of the content host).
+constexpr std::string_view kRemoteAdsVariable = "GLYPHTALE_REMOTE_ADS";
 
 BuildSettings settingsOfThisRun() {
   BuildSettings settings;
@@ -26,6 +28,7 @@ BuildSettings settingsOfThisRun() {
   if (social && !social->empty()) settings.socialNetworkHost = *social;
   const auto push = systemEnvironment(kPushHostVariable);
   if (push && !push->empty()) settings.pushHost = *push;
+  settings.remoteConfiguredAds = systemEnvironment(kRemoteAdsVariable) == "1";
   return settings;
 }
 
