@@ -12,6 +12,7 @@
 #include "foundation/text_layout.hpp"
 #include "platform/backend/run_program.hpp"
 #include "platform/display/image.hpp"
+#include "platform/services/ads_desktop.hpp"
 
 namespace glyphtale {
 namespace {
@@ -41,15 +42,18 @@ class FullScreenAdsDemo : public platform::Scene {
     addButton("RevMob full screen", 240, [this] {
       app_.revMob->starter("demo", "demo");
       app_.revMob->showFullScreen();
+      nameTheAd("revmob");
     });
     addButton("Chartboost interstitial", 320, [this] {
       app_.interstitials->startChartboost("demo");
       app_.interstitials->showChartBoostWithFallBack();
+      nameTheAd("chartboost");
     });
   }
 
   ~FullScreenAdsDemo() override {
     if (screen_) screen_->removeSelf();
+    if (caption_) caption_->removeSelf();
   }
 
  private:
@@ -65,8 +69,27 @@ class FullScreenAdsDemo : public platform::Scene {
     button->setPosition(app_.metrics.cx, y);
   }
 
+  // The house ads of every provider look alike: a line over the card says whose it is, once the
+  // card has had time to arrive.
+  void nameTheAd(const std::string& provider) {
+    if (caption_) caption_->removeSelf();
+    caption_ = app_.runtime.root()->insert(
+        autoWrappedText(app_.ui, {.text = "provider \"" + provider + "\"",
+                                  .font = app_.options.appFont,
+                                  .size = 16,
+                                  .color = Color::gray(1.0)}));
+    caption_->setPosition(app_.metrics.cx, 36);
+    app_.runtime.timers().after(platform::DesktopAdsSettings{}.loadDelayMs + 50,
+                                [caption = std::weak_ptr(caption_)] {
+                                  if (const auto shown = caption.lock())
+                                    shown->DisplayObject::toFront();
+                                },
+                                {.owner = caption_});
+  }
+
   App app_;
   std::shared_ptr<platform::Group> screen_;
+  std::shared_ptr<platform::Group> caption_;
 };
 
 }  // namespace
