@@ -24,7 +24,9 @@ FullScreenRotation::~FullScreenRotation() {
 void FullScreenRotation::startChartboost(std::string id) {
   chartboostId_ = std::move(id);
   context_.ads->init(kProvider, chartboostId_,
-                     [this](const platform::AdsEvent& event) { delegate(event); });
+                     [this, alive = std::weak_ptr<int>(alive_)](const platform::AdsEvent& event) {
+                       if (!alive.expired()) delegate(event);
+                     });
 }
 
 bool FullScreenRotation::lists(std::string_view network) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class FullScreenRotation {
   int pos_ = 1;
   int posFront_ = 1;
   platform::SystemListenerId resumeListener_{};
+  // Reports that arrive once the rotation is gone find nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace glyphtale

@@ -11,7 +11,9 @@ void RevMobHelper::starter(std::optional<std::string> ios, std::optional<std::st
                                              ? (android ? android : switches_.revMobIdAndroid)
                                              : (ios ? ios : switches_.revMobIdiOS);
   context_.ads->init(kProvider, id.value_or(""),
-                     [this](const platform::AdsEvent& event) { listener(event); });
+                     [this, alive = std::weak_ptr<int>(alive_)](const platform::AdsEvent& event) {
+                       if (!alive.expired()) listener(event);
+                     });
 }
 
 void RevMobHelper::setSwitches(const RevMobSwitches& switches) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,8 @@ class RevMobHelper : public RevMobLink {
   bool bannerShown_ = false;
   int pos_ = 1;
   int posFront_ = 1;
+  // Reports that arrive once the glue is gone find nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace glyphtale

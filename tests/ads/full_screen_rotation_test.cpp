@@ -267,6 +267,9 @@ TEST_F(FullScreenRotationTest, TheDelegateFollowsTheInterstitialOnScreen) {
   EXPECT_FALSE(rotation().chartBoostInitialized());
   delegate(AdsEventPhase::Requested);
   EXPECT_TRUE(rotation().chartBoostInitialized());
+  // A report after the rotation is gone reaches nothing.
+  app->interstitials.reset();
+  delegate(AdsEventPhase::Failed);
 }
 
 TEST_F(FullScreenRotationTest, AReturnRestartsTheNetworkOnceItAskedAndWhileItIsListed) {

@@ -92,6 +92,10 @@ TEST_F(RevMobHelperTest, AtMostOneFullScreenIsShownInARunTheOneThatArrived) {
   EXPECT_EQ(requests(), (std::vector<std::string>{"load interstitial", "load interstitial",
                                                   "load interstitial", "show interstitial"}));
   EXPECT_TRUE(helper->revMobFullShown());
+  // A report after the glue is gone reaches nothing.
+  helper.reset();
+  arrive(AdsEventType::Interstitial);
+  EXPECT_EQ(ads.callsOf("show").size(), 1u);
 }
 
 TEST_F(RevMobHelperTest, TheCountersShowOnEveryNthCallWhileTheirSwitchIsOn) {
