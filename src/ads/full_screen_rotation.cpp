@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "ads/nag_counter.hpp"
+
 namespace glyphtale {
 
 using platform::AdsEventPhase;
@@ -58,15 +60,6 @@ void FullScreenRotation::selectAd(std::string_view tag) {
     showChartBoostWithFallBack();
     track("selectChartboost");
   }
-}
-
-bool FullScreenRotation::countsToShow(int& counter, int period) {
-  if (period > 0 && counter % period == 0) {
-    counter = 1;
-    return true;
-  }
-  ++counter;
-  return false;
 }
 
 void FullScreenRotation::show(std::optional<int> n) {

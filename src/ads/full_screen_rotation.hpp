@@ -73,7 +73,6 @@ class FullScreenRotation {
   void delegate(const platform::AdsEvent& event);
   bool lists(std::string_view network) const;
   void track(std::string_view action) const;
-  static bool countsToShow(int& counter, int period);
 
   FullScreenRotationContext context_;
   RotationSettings settings_{};

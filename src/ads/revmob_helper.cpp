@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/nag_counter.hpp"
+
 namespace glyphtale {
 
 RevMobHelper::RevMobHelper(RevMobHelperContext context) : context_(std::move(context)) {}
@@ -54,15 +56,6 @@ void RevMobHelper::listener(const platform::AdsEvent& event) {
     context_.ads->setCurrentProvider(kProvider);
     context_.ads->reshapeBanner(kBannerLift, context_.regularIphoneScale);
   }
-}
-
-bool RevMobHelper::countsToShow(int& counter, int period) {
-  if (period > 0 && counter % period == 0) {
-    counter = 1;
-    return true;
-  }
-  ++counter;
-  return false;
 }
 
 void RevMobHelper::showFullScreenNag(std::optional<int> n) {

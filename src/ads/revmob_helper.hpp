@@ -59,8 +59,6 @@ class RevMobHelper : public RevMobLink {
 
  private:
   void listener(const platform::AdsEvent& event);
-  // Moves the counter on; true when this call is the one that shows.
-  static bool countsToShow(int& counter, int period);
 
   RevMobHelperContext context_;
   RevMobSwitches switches_{};
