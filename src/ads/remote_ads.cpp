@@ -29,6 +29,10 @@ FullScreenSettings fullScreenOf(const nlohmann::json& c) {
   s.isChartboostFullscreenOnFront = field<bool>(c, "isChartboostFullscreenOnFront");
   s.revMobIdiOS = field<std::string>(c, "revMobIdiOS");
   s.revMobIdAndroid = field<std::string>(c, "revMobIdAndroid");
+  s.ChartboostIdiOS = field<std::string>(c, "ChartboostIdiOS");
+  s.ChartboostSignatureiOS = field<std::string>(c, "ChartboostSignatureiOS");
+  s.ChartboostIdAndroid = field<std::string>(c, "ChartboostIdAndroid");
+  s.ChartboostSignatureAndroid = field<std::string>(c, "ChartboostSignatureAndroid");
   s.revMobNagScreenAmount = field<int>(c, "revMobnagScreenAmount");
   s.revMobnagScreenAmountFront = field<int>(c, "revMobnagScreenAmountFront");
   s.ChartboostnagScreenAmount = field<int>(c, "ChartboostnagScreenAmount");
@@ -91,6 +95,38 @@ void RemoteAds::triggerAds(const nlohmann::json& container) {
   if (!order_.empty()) initializeProvider(0);
   fullScreen_ = fullScreenOf(container);
   dailyVideos_ = field<int>(container, "dailyVideoWatchAmount");
+  setUpFullScreens();
+  if (context_.dailyVideoLimit) context_.dailyVideoLimit(dailyVideos_);
+}
+
+void RemoteAds::setUpFullScreens() {
+  const FullScreenSettings& s = fullScreen_;
+  if (context_.revMob) {
+    // An absent key counts as unset: the switches off, the periods at their default.
+    context_.revMob->setSwitches(
+        {.isRevMobFullscreen = s.isRevMobFullscreen.value_or(false),
+         .isRevMobFullscreenOnFront = s.isRevMobFullscreenOnFront.value_or(false),
+         .revMobIdiOS = s.revMobIdiOS.value_or(""),
+         .revMobIdAndroid = s.revMobIdAndroid.value_or(""),
+         .revMobNagScreenAmount = s.revMobNagScreenAmount.value_or(RevMobSwitches::kDefaultPeriod),
+         .revMobnagScreenAmountFront =
+             s.revMobnagScreenAmountFront.value_or(RevMobSwitches::kDefaultPeriod)});
+    if (s.isRevMobFullscreen == true || s.isRevMobFullscreenOnFront == true) {
+      context_.revMob->starter(s.revMobIdiOS, s.revMobIdAndroid);
+    }
+  }
+  if (!context_.rotation) return;
+  context_.rotation->setSettings({.interActives = s.interActives,
+                                  .isInterScreen = s.isInterScreen,
+                                  .isInterScreenOnFront = s.isInterScreenOnFront,
+                                  .interScreenAmount = s.interScreenAmount,
+                                  .frontInterScreenAmount = s.frontInterScreenAmount});
+  if (s.isChartboostFullscreen == true || s.isChartboostFullscreenOnFront == true) {
+    // The desktop service takes the network's app id alone; its signature has no use there.
+    const bool android = context_.document.isAndroid;
+    context_.rotation->startChartboost(
+        (android ? s.ChartboostIdAndroid : s.ChartboostIdiOS).value_or(""));
+  }
 }
 
 void RemoteAds::reShowAd() {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ads/ad_plate.hpp"
+#include "ads/full_screen_rotation.hpp"
 #include "ads/remote_document.hpp"
+#include "ads/revmob_link.hpp"
 #include "foundation/screen_metrics.hpp"
 #include "platform/services/ads_service.hpp"
 
@@ -24,6 +26,11 @@ struct RemoteAdsContext {
   // True while the main menu is in front: a provider is set up without showing its banner.
   std::function<bool()> menuInFront{};
   std::function<std::shared_ptr<AdPlate>()> adPlate{};
+  // The full-screen modules that an applied container sets up; either may be absent.
+  RevMobLink* revMob = nullptr;
+  FullScreenRotation* rotation = nullptr;
+  // Told the daily video limit of each applied container (unset: the built-in one).
+  std::function<void(std::optional<int>)> dailyVideoLimit{};
 };
 
 // The full-screen settings of the applied container, for the rotation and the second SDK's glue.
@@ -32,6 +39,8 @@ struct FullScreenSettings {
   std::optional<bool> isRevMobFullscreen, isRevMobFullscreenOnFront;
   std::optional<bool> isChartboostFullscreen, isChartboostFullscreenOnFront;
   std::optional<std::string> revMobIdiOS, revMobIdAndroid;
+  std::optional<std::string> ChartboostIdiOS, ChartboostSignatureiOS, ChartboostIdAndroid,
+      ChartboostSignatureAndroid;
   std::optional<int> revMobNagScreenAmount, revMobnagScreenAmountFront;
   std::optional<int> ChartboostnagScreenAmount, ChartboostnagScreenAmountFront;
   std::optional<bool> isInterScreen, isInterScreenOnFront;
@@ -71,6 +80,8 @@ class RemoteAds {
   void initializeProvider(std::size_t index);
   void listener(const platform::AdsEvent& event);
   void reShowAd();
+  // Starts the sessions the container asks for and hands its settings on.
+  void setUpFullScreens();
 
   RemoteAdsContext context_;
   std::unique_ptr<RemoteDocument> document_;

@@ -36,6 +36,8 @@ class BonusCoins;
 class CarrotTestModule;
 class DevTools;
 class FbHelper;
+class FullScreenRotation;
+class RevMobHelper;
 class ShareHelpers;
 class GameScript;
 class GetMoreHints;
@@ -154,8 +156,10 @@ class App {
   std::shared_ptr<ShareHelpers> shareHelpers;
   // Test builds only.
   std::unique_ptr<DevTools> devTools;
-  // The second full-screen SDK's glue as the mediation calls it; does nothing until it is built.
-  std::shared_ptr<RevMobLink> revmob = std::make_shared<RevMobLink>();
+  // The second full-screen SDK's glue ("revmobhelper") and the full-screen rotation
+  // ("t_interstitials").
+  std::shared_ptr<RevMobHelper> revMob;
+  std::unique_ptr<FullScreenRotation> interstitials;
   // The ad mediation, when the build names its configuration (`options.adUrl`).
   std::shared_ptr<Vendrix> mediation;
   // The mediation as a screen that covers it sees it; nullptr in a run without one.
@@ -166,7 +170,8 @@ class App {
   std::vector<ScheduleEntry> notificationSchedule;
   std::unique_ptr<ScheduledNotifications> scheduledNotifications;
 
-  // Started by the game's start-up (startBannerAds).
+  // Started by the game's start-up (startBannerAds); in a build with the remote-configured ad
+  // loader, the App builds the loader here after the load table.
   BannerAds banner;
   // The game's run state, and the modules installed for it.
   GameState gameState;

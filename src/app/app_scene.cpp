@@ -29,6 +29,8 @@ void useMediationHost(BuildSettings& settings, const std::string& host) {
   settings.mediation.inmobiLive = root + "/inmobi/showad.asm";
   settings.mediation.inmobiSandbox = root + "/inmobi/showad.asm";
 }
+// "1": the banner comes from the remote-configured ad loader ("ads1" of the content host).
+constexpr std::string_view kRemoteAdsVariable = "GLYPHTALE_REMOTE_ADS";
 
 BuildSettings settingsOfThisRun() {
   BuildSettings settings;
@@ -40,6 +42,7 @@ BuildSettings settingsOfThisRun() {
   if (push && !push->empty()) settings.pushHost = *push;
   const auto mediation = systemEnvironment(kMediationHostVariable);
   if (mediation && !mediation->empty()) useMediationHost(settings, *mediation);
+  settings.remoteConfiguredAds = systemEnvironment(kRemoteAdsVariable) == "1";
   return settings;
 }
 

@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "ads/bonus_coins.hpp"
+#include "ads/full_screen_rotation.hpp"
 #include "ads/mediation/vendrix.hpp"
+#include "ads/remote_ads.hpp"
+#include "ads/revmob_helper.hpp"
 #include "ads/vungle_video.hpp"
 #include "app/app.hpp"
 #include "devtools/dev_tools.hpp"
@@ -99,6 +102,7 @@ class PromotionCalls : public Promotions {
     if (app_.promoAlert) app_.promoAlert->showPromoAlert();
   }
   void offerRating(int every) override { app_.rating->offerRating(every); }
+  bool promoImageIsShown() const override { return app_.promoImage->promoImageIsShown(); }
   std::shared_ptr<platform::DisplayObject> createCarousel() override {
     return app_.carousel ? app_.carousel->createCarousel() : nullptr;
   }
@@ -124,14 +128,16 @@ class VideoCalls : public RewardedVideo {
 void loadPromo(App& app) {
   app.rating = std::make_unique<RatingPrompt>(RatingContext{
       .ui = &app.ui, .events = app.events.get(), .urls = &app.urls, .state = &app.gameState});
-  app.promoImage = std::make_unique<PromoImage>(PromoContext{.document = documentContext(app),
-                                                             .ui = &app.ui,
-                                                             .urls = &app.urls,
-                                                             .state = &app.gameState,
-                                                             .payReveals = [&app](int amount) {
-                                                               if (app.db)
-                                                                 app.db->changeReveals(amount);
-                                                             }});
+  app.promoImage = std::make_unique<PromoImage>(
+      PromoContext{.document = documentContext(app),
+                   .ui = &app.ui,
+                   .urls = &app.urls,
+                   .state = &app.gameState,
+                   .payReveals =
+                       [&app](int amount) {
+                         if (app.db) app.db->changeReveals(amount);
+                       },
+                   .revMob = [&app]() -> RevMobLink* { return app.revMob.get(); }});
   app.calls.promotions = std::make_shared<PromotionCalls>(app);
 }
 
@@ -271,6 +277,43 @@ void loadShareHelpers(App& app) {
       [&app]() -> GameContext* { return app.game ? &app.gameContext() : nullptr; });
 }
 
+void loadRevMobHelper(App& app) {
+  app.revMob = std::make_shared<RevMobHelper>(RevMobHelperContext{
+      .ads = app.ads.get(),
+      .metrics = &app.metrics,
+      .console = &app.console,
+      .regularIphoneScale = app.options.regularIphoneScale,
+      .promoImageIsShown = [&app] { return app.calls.promotions->promoImageIsShown(); }});
+}
+
+void loadInterstitials(App& app) {
+  app.interstitials = std::make_unique<FullScreenRotation>(FullScreenRotationContext{
+      .runtime = &app.runtime,
+      .ads = app.ads.get(),
+      .events = app.events.get(),
+      .console = &app.console,
+      .revMob = app.revMob.get(),
+      .triggerVungleSilently = [&app] { app.calls.video->triggerVungle({}, true); },
+      .promoImageIsShown = [&app] { return app.calls.promotions->promoImageIsShown(); }});
+}
+
+// Not a module of the table: a build set up for it has this loader in place of the fixed banner
+// module, which the game's start-up then starts instead.
+void loadRemoteAds(App& app) {
+  app.banner.remote = std::make_unique<RemoteAds>(RemoteAdsContext{
+      .document = documentContext(app),
+      .ads = app.ads.get(),
+      .metrics = &app.metrics,
+      .appCode = app.options.tovraneID,
+      .language = [&app] { return app.lang.language(); },
+      .menuInFront = [&app] { return app.gameState.shouldNotShowAdsOnLoad; },
+      .adPlate = [&app] { return app.banner.adPlate; },
+      .revMob = app.revMob.get(),
+      .rotation = app.interstitials.get(),
+      .dailyVideoLimit =
+          [&app](std::optional<int> limit) { app.gameState.onlineDailyVideoWatchAmount = limit; }});
+}
+
 // Nothing starts the mediation but a configuration address: then it is set up from it, started
 // and shown once the document arrives.
 void loadMediation(App& app) {
@@ -278,7 +321,7 @@ void loadMediation(App& app) {
   app.mediation =
       std::make_shared<Vendrix>(VendrixContext{.runtime = &app.runtime,
                                                .urls = &app.urls,
-                                               .revmob = app.revmob.get(),
+                                               .revmob = app.revMob.get(),
                                                .metrics = &app.metrics,
                                                .device = &app.device(),
                                                .servers = app.config().settings.mediation});
@@ -322,6 +365,8 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "fbHelper", .load = loadFbHelper},
     ModuleRow{.name = "t_shareclass", .load = loadShareHelpers},
     ModuleRow{.name = "t_debug", .testBuildsOnly = true, .load = loadDevTools},
+    ModuleRow{.name = "revmobhelper", .load = loadRevMobHelper},
+    ModuleRow{.name = "t_interstitials", .load = loadInterstitials},
     ModuleRow{.name = "content_notifications", .load = loadNotificationList},
     ModuleRow{.name = "t_schedulednotifications", .load = loadScheduledNotifications},
 };
@@ -351,6 +396,7 @@ void loadModules(App& app) {
     row.load(app);
     app.loadedModules_.push_back(row.name);
   }
+  if (app.config().settings.remoteConfiguredAds) loadRemoteAds(app);
   // Not a module of the table: only a build that names the configuration has it.
   loadMediation(app);
 }

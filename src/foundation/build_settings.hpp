@@ -45,6 +45,8 @@ struct BuildSettings {
   std::string bundlePrefix = "com.tovrane";
   // The push service's host; empty: the desktop has no push service to register with.
   std::string pushHost{};
+  // The banner comes from the remote-configured ad loader instead of the fixed banner module.
+  bool remoteConfiguredAds = false;
 
   PlatformIds android{
       .appId = "com.tovrane.glyphtale",

@@ -24,6 +24,8 @@ class Promotions {
   virtual void displayPromo() {}
   virtual void showPromoAlert() {}
   virtual void offerRating(int /*every*/) {}
+  // True while a promo picture is on screen; full-screen ads wait for it.
+  virtual bool promoImageIsShown() const { return false; }
   // The list of the maker's apps under the main menu, at its own place; none by default.
   virtual std::shared_ptr<platform::DisplayObject> createCarousel() { return nullptr; }
 };

@@ -107,6 +107,8 @@ PromoEntry readPromoEntry(const json& entry, std::string_view language, bool isA
   read.frequency = frequencyOf(entry);
   read.paid = isPaid(entry);
   read.isRevMob = platform::getString(entry, "isRevMob").value_or("") == "true";
+  read.revMobIdiOS = platform::getString(entry, "revMobIdiOS");
+  read.revMobIdAndroid = platform::getString(entry, "revMobIdAndroid");
   return read;
 }
 

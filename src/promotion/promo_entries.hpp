@@ -37,6 +37,8 @@ struct PromoEntry {
   std::optional<int> frequency{};
   bool paid = false;
   bool isRevMob = false;
+  // The second ad SDK's app ids for that ad; unset: the glue's own.
+  std::optional<std::string> revMobIdiOS{}, revMobIdAndroid{};
 };
 
 struct ScreenBox {

@@ -48,6 +48,7 @@ PromoImage::PromoImage(PromoContext context)
 PromoImage::~PromoImage() {
   if (downloading_) context_.document.runtime->web().cancel(*downloading_);
   for (const auto& payout : payouts_) payout.cancel();
+  revMobAsk_.cancel();
   for (const auto& weak : views_) {
     if (const auto view = weak.lock()) view->removeSelf();
   }
@@ -117,8 +118,13 @@ void PromoImage::actOn(const json& document, const std::string& body) {
   }
   const PromoEntry entry = entryOf(*found);
   if (entry.isRevMob) {
-    // There is no full-screen ad SDK on this platform to hand the promotion to.
     document_.debugEvent("revmobcalled");
+    RevMobLink* revMob = context_.revMob ? context_.revMob() : nullptr;
+    if (revMob == nullptr) return;
+    revMob->starter(entry.revMobIdiOS, entry.revMobIdAndroid);
+    revMobAsk_.cancel();
+    revMobAsk_ = context_.document.runtime->timers().after(kRevMobAskDelayMs,
+                                                           [revMob] { revMob->showFullScreen(); });
     return;
   }
   if (entry.frequency) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/remote_document.hpp"
+#include "ads/revmob_link.hpp"
 #include "foundation/ui_context.hpp"
 #include "foundation/usage_events.hpp"
 #include "game/game_state.hpp"
@@ -24,6 +25,9 @@ struct PromoContext {
   const GameState* state = nullptr;
   // Adds reveal hints (the save store loads after this module).
   std::function<void(int amount)> payReveals{};
+  // The second ad SDK's glue, which loads after this module; none: a promotion of its full
+  // screen shows nothing.
+  std::function<RevMobLink*()> revMob{};
 };
 
 // What the promo document set up to be shown again: every n-th check, one promotion or the next
@@ -45,6 +49,8 @@ class PromoImage {
  public:
   static constexpr const char* kCampaignFile = "pc.cfg";
   static constexpr double kRewardDelayMs = 2000.0;
+  // How long after its session starts a promotion asks the second ad SDK for its full screen.
+  static constexpr double kRevMobAskDelayMs = 800.0;
   static constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
 
   static RemoteDocumentSettings documentSettings();
@@ -90,6 +96,7 @@ class PromoImage {
   std::optional<platform::RequestId> downloading_{};
   std::vector<std::weak_ptr<platform::Group>> views_{};
   std::vector<platform::TimerHandle> payouts_{};
+  platform::TimerHandle revMobAsk_{};
 };
 
 }  // namespace glyphtale

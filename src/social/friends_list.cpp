@@ -217,7 +217,7 @@ void FriendsList::close() {
   TopBar& bar = ctx_.game->bar();
   bar.hideCloseButton();
   if (puzzleInFront()) {
-    if (ctx_.banner.admob) ctx_.banner.admob->showAds();
+    ctx_.banner.showAds();
     if (ctx_.state.currentCategory == "arcade") bar.showRankBar();
   }
 }
@@ -231,7 +231,7 @@ void openFriendsList(GameContext& ctx, FbHelper& fb, const nlohmann::json& entri
   auto list = std::make_shared<FriendsList>(ctx, fb);
   TopBar& bar = ctx.game->bar();
   bar.showCloseButton();
-  if (ctx.banner.admob) ctx.banner.admob->hideAds();
+  ctx.banner.hideAds();
   if (list->puzzleInFront() && ctx.state.currentCategory == "arcade") bar.hideRankBar();
   list->build(entries);
   animateAlpha(ctx.ui, list, {.time = kFadeInMs});

@@ -15,7 +15,7 @@ class DesktopAdsTest : public ::testing::Test {
  protected:
   void make(DesktopAdsSettings settings = {}) {
     ads = std::make_unique<DesktopAds>(runtime, settings);
-    for (const char* provider : {"admob", "vungle"}) {
+    for (const char* provider : {"admob", "vungle", "revmob", "chartboost"}) {
       ads->init(provider, "id", [this](const AdsEvent& event) {
         events.push_back(event.provider + " " + std::string(toString(event.type)) + " " +
                          std::string(toString(event.phase)) + (event.isError ? " error" : ""));
@@ -175,6 +175,83 @@ TEST_F(DesktopAdsTest, AVideoWithoutFillReportsAnError) {
   ads->show("interstitial", {});
   runtime.step(16);
   EXPECT_EQ(take(), std::vector<std::string>{"vungle adError  error"});
+}
+
+// Each provider reports a load in its own words; the interstitial network also says when it asks
+// for one.
+TEST_F(DesktopAdsTest, EachProviderReportsItsLoadsInItsOwnWords) {
+  struct Case {
+    const char* provider;
+    double fillRate;
+    std::vector<std::string> banner;
+    std::vector<std::string> interstitial;
+  };
+  const Case cases[] = {
+      {"admob", 1.0, {"admob banner loaded"}, {"admob interstitial loaded"}},
+      {"revmob", 1.0, {"revmob banner adReceived"}, {"revmob interstitial adReceived"}},
+      {"revmob",
+       0.0,
+       {"revmob banner adNotReceived error"},
+       {"revmob interstitial adNotReceived error"}},
+      {"chartboost",
+       1.0,
+       {"chartboost banner loaded"},
+       {"chartboost interstitial requested", "chartboost interstitial loaded"}},
+      {"chartboost",
+       0.0,
+       {"chartboost banner failed error"},
+       {"chartboost interstitial requested", "chartboost interstitial failed error"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.provider) + " " + std::to_string(c.fillRate));
+    make({.fillRate = c.fillRate});
+    ads->setCurrentProvider(c.provider);
+    ads->show("banner", {.y = 568});
+    runtime.step(1000);
+    runtime.step(16);
+    EXPECT_EQ(take(), c.banner);
+    ads->load("interstitial", {});
+    runtime.step(1000);
+    runtime.step(16);
+    EXPECT_EQ(take(), c.interstitial);
+    EXPECT_EQ(ads->isLoaded("interstitial"), c.fillRate > 0.0);
+  }
+}
+
+TEST_F(DesktopAdsTest, ATapOnTheInterstitialNetworksAdIsItsClickAndClosesIt) {
+  make();
+  for (const char* provider : {"admob", "chartboost"}) {
+    SCOPED_TRACE(provider);
+    ads->setCurrentProvider(provider);
+    ads->show("interstitial", {});
+    runtime.step(1000);
+    runtime.step(16);
+    take();
+    ASSERT_TRUE(ads->card());
+    tap(160, 284);
+    const bool clicks = std::string(provider) == "chartboost";
+    EXPECT_EQ(ads->card() == nullptr, clicks);
+    runtime.step(16);
+    EXPECT_EQ(take(), clicks ? std::vector<std::string>{"chartboost interstitial clicked"}
+                             : std::vector<std::string>{});
+  }
+}
+
+TEST_F(DesktopAdsTest, ReshapingMovesAndStretchesOnlyTheCurrentProvidersBanner) {
+  make();
+  ads->setCurrentProvider("revmob");
+  ads->reshapeBanner(6, 2.0);  // no banner yet: nothing to move
+  ads->show("banner", {.y = 568});
+  runtime.step(1000);
+  ASSERT_TRUE(ads->banner());
+  const double y = ads->banner()->y();
+  ads->setCurrentProvider("admob");
+  ads->reshapeBanner(6, 2.0);
+  EXPECT_DOUBLE_EQ(ads->banner()->y(), y);
+  ads->setCurrentProvider("revmob");
+  ads->reshapeBanner(6, 1.5);
+  EXPECT_DOUBLE_EQ(ads->banner()->y(), y - 6);
+  EXPECT_DOUBLE_EQ(ads->banner()->yScale(), 1.5);
 }
 
 TEST_F(DesktopAdsTest, NothingArrivesOnceTheServiceIsGone) {

@@ -173,6 +173,25 @@ TEST_F(PromoImageTest, HugeRewardsAreCappedAndEachTapPaysItsOwn) {
   EXPECT_EQ(app->db->getReveals(), reveals + 2 * kMaxPromoCoins);
 }
 
+// A promotion of the second ad SDK's full screen starts its session with the entry's ids and asks
+// for the ad a moment later; no picture shows.
+TEST_F(PromoImageTest, ASecondSdkPromotionAsksForItsFullScreenInsteadOfAPicture) {
+  publish(promoDocument(
+      "d-revmob",
+      {{"isRevMob", "true"}, {"revMobIdiOS", "R-ios"}, {"revMobIdAndroid", "R-android"}}));
+  startAndStamp();
+  checkPromoLater();
+  wait(PromoImage::kRevMobAskDelayMs);
+  EXPECT_EQ(view(), nullptr);
+  std::vector<std::string> revMob;
+  for (const auto& call : recordedAds->calls) {
+    if (call.provider == "revmob" || (call.what == "init" && call.id.starts_with("R-"))) {
+      revMob.push_back(call.what + " " + call.id);
+    }
+  }
+  EXPECT_EQ(revMob, (std::vector<std::string>{"init R-ios", "load "}));
+}
+
 TEST_F(PromoImageTest, ACampaignShowsItsPromotionsInTurn) {
   serve("a.png", pngBytes());
   serve("b.png", pngBytes());

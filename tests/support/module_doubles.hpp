@@ -16,6 +16,7 @@ struct PromotionCalls : Promotions {
   std::function<void()> promo{};
   std::function<void()> alert{};
   std::function<void(int)> rating{};
+  bool pictureShown = false;
   void displayPromo() override {
     if (promo) promo();
   }
@@ -25,6 +26,7 @@ struct PromotionCalls : Promotions {
   void offerRating(int every) override {
     if (rating) rating(every);
   }
+  bool promoImageIsShown() const override { return pictureShown; }
 };
 
 struct HintShopCalls : HintShop {

@@ -32,7 +32,7 @@ void play(GameContext& ctx, MainMenu& menu) {
                                           menu.settingsButton.get(), menu.socialButton.get()}) {
     button->canClick = false;
   }
-  if (ctx.banner.admob) ctx.banner.admob->showAds();
+  ctx.banner.showAds();
   ctx.game->openCategory("arcade");
 }
 
@@ -60,7 +60,7 @@ std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
   ctx.runtime.timerTransitionManager().cancelAll();
   if (!keepBarMode) ctx.game->bar().setMode(SlideType::MainMenu);
   ctx.state.shouldNotShowAdsOnLoad = true;
-  if (ctx.banner.admob) ctx.banner.admob->hideAds();
+  ctx.banner.hideAds();
 
   auto menu = std::make_shared<MainMenu>(ctx.runtime);
   const double logoHeight = m.isTall ? kLogoHeight : kLogoHeight * ctx.options.regularIphoneScale;

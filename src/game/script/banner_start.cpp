@@ -20,6 +20,11 @@ void startBannerAds(GameContext& ctx) {
   ctx.banner.adPlate->setPosition(ctx.metrics.cx, ctx.metrics.screenHeight);
   ctx.banner.adPlate->setAlpha(1.0);
 
+  // A build with the remote-configured loader has it in place of the fixed banner module.
+  if (ctx.banner.remote) {
+    ctx.banner.remote->loadAds();
+    return;
+  }
   ctx.banner.admob =
       std::make_unique<AdmobAds>(AdmobAdsContext{.ads = ctx.ads,
                                                  .timers = &ctx.runtime.timers(),

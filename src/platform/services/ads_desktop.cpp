@@ -72,6 +72,19 @@ void DesktopAds::hide() {
   if (bannerProvider_ == current_) dropBanner();
 }
 
+void DesktopAds::reshapeBanner(double up, double heightScale) {
+  if (!banner_ || bannerProvider_ != current_) return;
+  banner_->setY(banner_->y() - up);
+  banner_->setYScale(banner_->yScale() * heightScale);
+}
+
+AdsEventPhase DesktopAds::filledPhase(std::string_view provider, bool filled) const {
+  if (provider == settings_.receivedProvider) {
+    return filled ? AdsEventPhase::Received : AdsEventPhase::NotReceived;
+  }
+  return filled ? AdsEventPhase::Loaded : AdsEventPhase::Failed;
+}
+
 void DesktopAds::dropBanner() {
   bannerLoad_.cancel();
   if (banner_) banner_->removeSelf();
@@ -95,6 +108,11 @@ bool DesktopAds::isLoaded(std::string_view adType) const {
 
 void DesktopAds::loadInterstitial(const std::string& provider) {
   providers_[provider].interstitial = Fill::Loading;
+  if (provider == settings_.delegateProvider) {
+    post({.provider = provider,
+          .type = AdsEventType::Interstitial,
+          .phase = AdsEventPhase::Requested});
+  }
   runtime_.timers().after(settings_.loadDelayMs,
                           [this, provider] {
                             Provider& state = providers_[provider];
@@ -107,7 +125,7 @@ void DesktopAds::loadInterstitial(const std::string& provider) {
                             state.interstitial = filled ? Fill::Loaded : Fill::None;
                             post({.provider = provider,
                                   .type = AdsEventType::Interstitial,
-                                  .phase = filled ? AdsEventPhase::Loaded : AdsEventPhase::Failed,
+                                  .phase = filledPhase(provider, filled),
                                   .isError = !filled,
                                   .response = filled ? "" : "no fill"});
                             if (filled && std::exchange(state.showWhenLoaded, false))
@@ -128,7 +146,7 @@ void DesktopAds::showBanner(const std::string& provider, double line) {
           bannerProvider_.clear();
           post({.provider = provider,
                 .type = AdsEventType::Banner,
-                .phase = AdsEventPhase::Failed,
+                .phase = filledPhase(provider, false),
                 .isError = true,
                 .response = "no fill"});
           return;
@@ -149,7 +167,9 @@ void DesktopAds::showBanner(const std::string& provider, double line) {
         banner_->setPosition(width / 2, top + kBannerHeight / 2);
         // A banner takes the touches on it, as a real one would.
         strip->setTouchHandler([](TouchEvent&) { return true; });
-        post({.provider = provider, .type = AdsEventType::Banner, .phase = AdsEventPhase::Loaded});
+        post({.provider = provider,
+              .type = AdsEventType::Banner,
+              .phase = filledPhase(provider, true)});
       },
       {.owner = layer_});
 }
@@ -163,7 +183,20 @@ void DesktopAds::showInterstitial(const std::string& provider) {
     return;
   }
   state.interstitial = Fill::None;
-  const auto card = openCard("Tovrane", say("housead_card", "More games to play"));
+  TouchHandler click{};
+  if (provider == settings_.delegateProvider) {
+    // A tap on the ad is the network's click: the ad goes, as a real one would.
+    click = [this, provider](TouchEvent& touch) {
+      if (touch.phase != TouchPhase::Ended) return true;
+      closeCard();
+      post({.provider = provider,
+            .type = AdsEventType::Interstitial,
+            .phase = AdsEventPhase::Clicked});
+      return true;
+    };
+  }
+  const auto card =
+      openCard("Tovrane", say("housead_card", "More games to play"), std::move(click));
   addCloseButton(card, settings_.closableAfterMs, [this, provider] {
     post(
         {.provider = provider, .type = AdsEventType::Interstitial, .phase = AdsEventPhase::Closed});
@@ -236,7 +269,8 @@ std::string DesktopAds::say(std::string_view key, std::string_view english) cons
   return said.empty() ? std::string(english) : said;
 }
 
-std::shared_ptr<Group> DesktopAds::openCard(std::string_view title, std::string_view text) {
+std::shared_ptr<Group> DesktopAds::openCard(std::string_view title, std::string_view text,
+                                            TouchHandler onPlate) {
   closeCard();
   const double width = runtime_.stage().contentWidth();
   const double height = runtime_.stage().contentHeight();
@@ -248,6 +282,7 @@ std::shared_ptr<Group> DesktopAds::openCard(std::string_view title, std::string_
   shade->setTouchHandler([](TouchEvent&) { return true; });
   const auto plate = card_->insert(RoundedRect::create(260, 440, 18));
   plate->setFillColor(kPlate);
+  if (onPlate) plate->setTouchHandler(std::move(onPlate));
   const auto headline = card_->insert(makeText(runtime_, settings_.font, std::string(title), 30));
   headline->setPosition(0, -120);
   if (!text.empty()) {

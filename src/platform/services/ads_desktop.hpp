@@ -24,6 +24,10 @@ struct DesktopAdsSettings {
   double videoLengthMs = 5000.0;
   // Providers whose interstitials are videos.
   std::string videoProvider = "vungle";
+  // The provider that says whether a load found an ad as adReceived / adNotReceived.
+  std::string receivedProvider = "revmob";
+  // The provider that reports asking for an interstitial and taps on it, for its delegate.
+  std::string delegateProvider = "chartboost";
   std::string font{};
   // The player's text for a key of the house ads ("housead_banner", "housead_card",
   // "housead_video", "housead_tag"), asked at each show so that it follows the language in
@@ -52,6 +56,7 @@ class DesktopAds : public AdsService {
 
   void show(std::string_view adType, const AdRequest& request) override;
   void hide() override;
+  void reshapeBanner(double up, double heightScale) override;
   void load(std::string_view adType, const AdRequest& request) override;
   bool isLoaded(std::string_view adType) const override;
 
@@ -71,6 +76,8 @@ class DesktopAds : public AdsService {
   };
 
   bool isVideo(std::string_view provider) const { return provider == settings_.videoProvider; }
+  // How the provider reports a load that found an ad, or none.
+  AdsEventPhase filledPhase(std::string_view provider, bool filled) const;
   std::string say(std::string_view key, std::string_view english) const;
   Provider* currentOne();
   void post(AdsEvent event, double delayMs = 0.0);
@@ -83,7 +90,9 @@ class DesktopAds : public AdsService {
   // The card's close button, which shows (and so takes touches) only after `afterMs`.
   void addCloseButton(const std::shared_ptr<Group>& card, double afterMs,
                       std::function<void()> closed);
-  std::shared_ptr<Group> openCard(std::string_view title, std::string_view text);
+  // A tap on the card's plate goes to `onPlate`, when it is given.
+  std::shared_ptr<Group> openCard(std::string_view title, std::string_view text,
+                                  TouchHandler onPlate = {});
   void closeCard();
   std::shared_ptr<Group> onTop();
 

@@ -16,12 +16,15 @@ class RecordingAds : public AdsService {
  public:
   struct Call {
     std::string provider{};
-    // "init", "show", "hide", "load" or "isLoaded".
+    // "init", "show", "hide", "reshapeBanner", "load" or "isLoaded".
     std::string what{};
     std::string adType{};
     AdRequest request{};
     // For "init": the id it was given.
     std::string id{};
+    // For "reshapeBanner": how far up, and the height's factor.
+    double up = 0.0;
+    double heightScale = 1.0;
   };
 
   void init(std::string_view provider, std::string_view id, AdsListener listener) override {
@@ -39,6 +42,10 @@ class RecordingAds : public AdsService {
     record("show", adType, request);
   }
   void hide() override { record("hide", "", {}); }
+  void reshapeBanner(double up, double heightScale) override {
+    calls.push_back(
+        {.provider = current, .what = "reshapeBanner", .up = up, .heightScale = heightScale});
+  }
   void load(std::string_view adType, const AdRequest& request) override {
     record("load", adType, request);
   }

@@ -32,6 +32,14 @@ std::string_view toString(AdsEventPhase phase) {
       return "closed";
     case AdsEventPhase::Failed:
       return "failed";
+    case AdsEventPhase::Received:
+      return "adReceived";
+    case AdsEventPhase::NotReceived:
+      return "adNotReceived";
+    case AdsEventPhase::Requested:
+      return "requested";
+    case AdsEventPhase::Clicked:
+      return "clicked";
   }
   return "";
 }

@@ -8,9 +8,22 @@
 namespace glyphtale::platform {
 
 // What an ads provider reports on. Banner and interstitial providers report a banner or an
-// interstitial with a phase; the video provider reports kinds of its own without a phase.
+// interstitial with a phase; the video provider reports kinds of its own without a phase. The
+// second full-screen SDK says whether a load found an ad in words of its own (Received,
+// NotReceived); the interstitial network also reports that it asks for one (Requested) and taps
+// on its ad (Clicked).
 enum class AdsEventType { Banner, Interstitial, AdStart, AdView, AdEnd, AdError };
-enum class AdsEventPhase { None, Loaded, Shown, Closed, Failed };
+enum class AdsEventPhase {
+  None,
+  Loaded,
+  Shown,
+  Closed,
+  Failed,
+  Received,
+  NotReceived,
+  Requested,
+  Clicked
+};
 
 // The providers' own words for them ("banner", "adStart", "shown"; none: ""), for the console.
 std::string_view toString(AdsEventType type);
@@ -39,9 +52,9 @@ struct AdRequest {
   std::optional<double> interval{};
 };
 
-// The ads service: several named providers ("admob", "vungle"), each started with an id and a
-// listener, and one current provider that every request goes to. Reports arrive on the event
-// thread, never from inside the call that caused them.
+// The ads service: several named providers ("admob", "vungle", "revmob", "chartboost"), each
+// started with an id and a listener, and one current provider that every request goes to. Reports
+// arrive on the event thread, never from inside the call that caused them.
 class AdsService {
  public:
   virtual ~AdsService() = default;
@@ -55,6 +68,9 @@ class AdsService {
   virtual void show(std::string_view adType, const AdRequest& request) = 0;
   // Hides the current provider's banner.
   virtual void hide() = 0;
+  // Moves the current provider's banner on screen up by `up` and stretches its height; nothing
+  // while it has none.
+  virtual void reshapeBanner(double /*up*/, double /*heightScale*/) {}
   virtual void load(std::string_view adType, const AdRequest& request) = 0;
   virtual bool isLoaded(std::string_view adType) const = 0;
 };
