@@ -112,15 +112,18 @@ void BM_MoreAppsFirstFrame(benchmark::State& state) {
     }
     run.frame();
     state.PauseTiming();
-    state.counters["entries"] = run.screen() ? static_cast<double>(run.screen()->tiles.size()) : 0;
+    state.counters["entries"] =
+        run.screen() ? static_cast<double>(run.screen()->entries().size()) : 0;
+    state.counters["built"] = run.screen() ? static_cast<double>(run.screen()->tiles.size()) : 0;
     run.close();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_MoreAppsFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Each frame scrolls on by 7 units; the picture memory is what the cache holds at the end,
-// after the list has gone by from top to bottom at least once.
+// Each frame scrolls on by 7 units. The picture memory is what the cache holds once the screen
+// is open, and at the end, after the whole list has gone by: icons of entries far out of view
+// are not kept.
 void BM_MoreAppsScrollFrame(benchmark::State& state) {
   MoreAppsRun run;
   if (!run.ready() || !run.open()) {
@@ -129,6 +132,7 @@ void BM_MoreAppsScrollFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 30; ++i) run.frame();
   const auto screen = run.screen();
+  const double openedBytes = static_cast<double>(run.pictureBytes());
   double y = 0.0;
   for (auto _ : state) {
     y = y >= screen->list->maxScroll() ? 0.0 : y + 7.0;
@@ -139,7 +143,9 @@ void BM_MoreAppsScrollFrame(benchmark::State& state) {
     screen->list->scrollTo(y);
     run.frame();
   }
-  state.counters["picture_MB"] = static_cast<double>(run.pictureBytes()) / (1024.0 * 1024.0);
+  constexpr double kMB = 1024.0 * 1024.0;
+  state.counters["picture_MB_opened"] = openedBytes / kMB;
+  state.counters["picture_MB_scrolled"] = static_cast<double>(run.pictureBytes()) / kMB;
 }
 BENCHMARK(BM_MoreAppsScrollFrame)->Unit(benchmark::kMillisecond);
 

@@ -34,6 +34,11 @@ MoreApps::MoreApps(MoreAppsContext context)
 
 MoreApps::~MoreApps() {
   if (listener_) context_.apps.ui->runtime->systemEvents().removeListener(*listener_);
+  // A screen still open ends its work now: it reads this module's context.
+  if (const auto screen = screen_.lock()) {
+    screen->onExit();
+    screen->removeSelf();
+  }
   if (context_.language != nullptr) context_.language->ma_changeLang = nullptr;
 }
 
@@ -158,8 +163,8 @@ bool MoreApps::openScreen() {
   const nlohmann::json* document = list_.inForce();
   ScreenStack* screens = context_.screens ? context_.screens() : nullptr;
   if (document == nullptr || screens == nullptr || openedScreen()) return false;
-  auto screen = std::make_shared<MoreAppsScreen>(apps, [this, screens](MoreAppsScreen& closing) {
-    screens->pop(closing);
+  auto screen = std::make_shared<MoreAppsScreen>(apps, [this](MoreAppsScreen& closing) {
+    if (ScreenStack* open = context_.screens ? context_.screens() : nullptr) open->pop(closing);
     mediation(&MediationArea::show);
   });
   screen->build(*document, reading());

@@ -43,18 +43,11 @@ std::shared_ptr<Image> picture(platform::Group& into, const std::string& file, d
   return into.insert(Image::create(file, folder, width, height));
 }
 
-// Columns, margin and entry scale of the grid.
-struct GridLayout {
-  int columns = 1;
-  double margin = 10.0;
-  double scale = 1.0;
-};
-
-GridLayout gridLayout(bool isIpad, bool isPortrait) {
+MoreAppsScreen::Grid gridLayout(bool isIpad, bool isPortrait) {
   const double scale = isIpad ? 0.5 : 1.0;
   if (!isPortrait) return {.columns = 3, .margin = 14.0, .scale = scale};
-  return isIpad ? GridLayout{.columns = 2, .margin = 8.0, .scale = scale}
-                : GridLayout{.columns = 1, .margin = 10.0, .scale = scale};
+  return isIpad ? MoreAppsScreen::Grid{.columns = 2, .margin = 8.0, .scale = scale}
+                : MoreAppsScreen::Grid{.columns = 1, .margin = 10.0, .scale = scale};
 }
 
 }  // namespace
@@ -62,6 +55,14 @@ GridLayout gridLayout(bool isIpad, bool isPortrait) {
 MoreAppsScreen::MoreAppsScreen(const AppListContext& context,
                                std::function<void(MoreAppsScreen&)> closed)
     : OverlayScreen(*context.ui->runtime), context_(context), closed_(std::move(closed)) {}
+
+MoreAppsScreen::~MoreAppsScreen() {
+  onExit();
+}
+
+void MoreAppsScreen::onExit() {
+  if (poller_) context_.ui->runtime->removePoller(*std::exchange(poller_, std::nullopt));
+}
 
 void MoreAppsScreen::build(const nlohmann::json& document, const MoreAppsReading& reading) {
   const ScreenMetrics& m = *context_.ui->metrics;
@@ -79,9 +80,14 @@ void MoreAppsScreen::build(const nlohmann::json& document, const MoreAppsReading
   list = view->insert(platform::ScrollView::create(
       *context_.ui->runtime, {.left = 0.0, .top = 0.0, .width = m.sw, .height = m.sh}));
 
-  double top = buildHeader(document, reading);
-  if (const auto settings = moreAppsBanner(document, reading)) top = buildBanner(*settings);
-  buildTiles(moreAppsEntries(document, reading), reading, top);
+  // A copy of its own: the list in force may change while the screen is open.
+  document_ = document;
+  entries_ = moreAppsEntries(document_, reading);
+  double top = buildHeader(document_, reading);
+  if (const auto settings = moreAppsBanner(document_, reading)) top = buildBanner(*settings);
+  layOutGrid(reading, top);
+  showTilesInView();
+  poller_ = context_.ui->runtime->addPoller([this](double) { showTilesInView(); });
 
   view->setY(m.sh);
   context_.ui->runtime->transitions().to(
@@ -164,28 +170,57 @@ double MoreAppsScreen::buildBanner(const MoreAppsBanner& settings) {
   return bannerTop + settings.height;
 }
 
-void MoreAppsScreen::buildTiles(const std::vector<MoreAppsEntry>& entries,
-                                const MoreAppsReading& reading, double top) {
-  const GridLayout grid = gridLayout(context_.ui->metrics->isIpad, reading.isPortrait);
-  const double width = MoreAppsTile::kWidth * grid.scale;
-  const double height = MoreAppsTile::kHeight * grid.scale;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const auto column = static_cast<double>(i % static_cast<std::size_t>(grid.columns));
-    const auto row = static_cast<double>(i / static_cast<std::size_t>(grid.columns));
-    auto tile = list->content()->insert(buildTile(entries[i]));
-    tile->setScale(grid.scale, grid.scale);
-    const double x = grid.margin + column * (width + grid.margin * grid.scale);
-    const double y = top + row * (height + kRowGap);
-    tile->setPosition(x + width / 2.0, y + height / 2.0);
-    tile->homeY = tile->y();
-    tiles.push_back(tile);
+void MoreAppsScreen::layOutGrid(const MoreAppsReading& reading, double top) {
+  grid_ = gridLayout(context_.ui->metrics->isIpad, reading.isPortrait);
+  grid_.top = top;
+  if (entries_.empty()) return;
+  // The list's length: under the last entry, and when it is taller than 50, a spacer of half
+  // its height, so that the last entry can scroll fully into view.
+  const std::size_t last = entries_.size() - 1;
+  const double height = MoreAppsTile::kHeight * grid_.scale;
+  const double spacer = height > kSpacerFrom ? height / 2.0 : 1.0;
+  auto end = list->content()->insert(platform::Rect::create(kSpacerWidth, spacer));
+  end->setAlpha(0.0);
+  end->setPosition(cellCentre(last).first, cellCentre(last).second + height / 2.0 + spacer / 2.0);
+}
+
+std::pair<double, double> MoreAppsScreen::cellCentre(std::size_t index) const {
+  const double width = MoreAppsTile::kWidth * grid_.scale;
+  const double height = MoreAppsTile::kHeight * grid_.scale;
+  const auto columns = static_cast<std::size_t>(grid_.columns);
+  const auto column = static_cast<double>(index % columns);
+  const auto row = static_cast<double>(index / columns);
+  const double x = grid_.margin + column * (width + grid_.margin * grid_.scale);
+  const double y = grid_.top + row * (height + kRowGap);
+  return {x + width / 2.0, y + height / 2.0};
+}
+
+// Only the entries near the visible part of the list are built; those that scroll far out go,
+// and with them their icons.
+void MoreAppsScreen::showTilesInView() {
+  const ScreenMetrics& m = *context_.ui->metrics;
+  const double height = MoreAppsTile::kHeight * grid_.scale;
+  const double from = list->scrollY() - m.sh / 2.0;
+  const double to = list->scrollY() + m.sh * 1.5;
+  for (auto it = tiles.begin(); it != tiles.end();) {
+    const double y = it->second->homeY;
+    if (y + height / 2.0 < from || y - height / 2.0 > to) {
+      it->second->removeSelf();
+      it = tiles.erase(it);
+    } else {
+      ++it;
+    }
   }
-  if (tiles.empty() || height <= kSpacerFrom) return;
-  // Lets the list scroll the last entry fully into view.
-  const auto& last = tiles.back();
-  auto spacer = list->content()->insert(platform::Rect::create(kSpacerWidth, height / 2.0));
-  spacer->setAlpha(0.0);
-  spacer->setPosition(last->x(), last->y() + height / 2.0 + height / 4.0);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const auto [x, y] = cellCentre(i);
+    if (y + height / 2.0 < from || tiles.contains(i)) continue;
+    if (y - height / 2.0 > to) break;
+    auto tile = list->content()->insert(buildTile(entries_[i]));
+    tile->setScale(grid_.scale, grid_.scale);
+    tile->setPosition(x, y);
+    tile->homeY = y;
+    tiles.emplace(i, tile);
+  }
 }
 
 std::shared_ptr<MoreAppsTile> MoreAppsScreen::buildTile(const MoreAppsEntry& entry) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/overlay_screen.hpp"
 #include "platform/display/shapes.hpp"
@@ -34,24 +38,37 @@ class MoreAppsScreen : public OverlayScreen {
   static constexpr double kDragThreshold = 16.0;
   static constexpr double kSlideMs = 300.0;
 
+  // Columns, margin and entry scale of the grid, and where it starts.
+  struct Grid {
+    int columns = 1;
+    double margin = 10.0;
+    double scale = 1.0;
+    double top = 0.0;
+  };
+
   MoreAppsScreen(const AppListContext& context, std::function<void(MoreAppsScreen&)> closed);
+  ~MoreAppsScreen() override;
 
   // Builds the views of `list` as `reading` reads it.
   void build(const nlohmann::json& document, const MoreAppsReading& reading);
   void close() override;
+  void onExit() override;
   bool isOpen() const { return *open_; }
 
   std::shared_ptr<platform::Rect> blocker{};
   std::shared_ptr<platform::Group> view{};
   std::shared_ptr<platform::ScrollView> list{};
   std::shared_ptr<platform::Group> banner{};
-  std::vector<std::shared_ptr<MoreAppsTile>> tiles{};
+  // The entries built, by their place in the list: those near the part in view.
+  std::map<std::size_t, std::shared_ptr<MoreAppsTile>> tiles{};
+  const std::vector<MoreAppsEntry>& entries() const { return entries_; }
 
  private:
   double buildHeader(const nlohmann::json& document, const MoreAppsReading& reading);
   double buildBanner(const MoreAppsBanner& settings);
-  void buildTiles(const std::vector<MoreAppsEntry>& entries, const MoreAppsReading& reading,
-                  double top);
+  void layOutGrid(const MoreAppsReading& reading, double top);
+  std::pair<double, double> cellCentre(std::size_t index) const;
+  void showTilesInView();
   std::shared_ptr<MoreAppsTile> buildTile(const MoreAppsEntry& entry);
   // `openLink`: the press of an entry or the banner; `mover` is what sinks while held.
   bool openLink(platform::TouchEvent& event, platform::DisplayObject& mover, double restY,
@@ -59,6 +76,10 @@ class MoreAppsScreen : public OverlayScreen {
 
   const AppListContext& context_;
   std::function<void(MoreAppsScreen&)> closed_;
+  nlohmann::json document_{};
+  std::vector<MoreAppsEntry> entries_{};
+  Grid grid_{};
+  std::optional<platform::PollerId> poller_{};
   // Shared with the downloads the screen started: they draw only while it is open.
   std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
 };

@@ -195,7 +195,7 @@ class MoreAppsFixture : public AppListFixture {
   std::vector<std::string> tileKeys() {
     std::vector<std::string> keys;
     if (const auto open = screen()) {
-      for (const auto& tile : open->tiles) keys.push_back(tile->key);
+      for (const auto& [index, tile] : open->tiles) keys.push_back(tile->key);
     }
     return keys;
   }
@@ -457,6 +457,36 @@ TEST_F(MoreAppsFixture, ListsThatCannotBeUsedShowNoButton) {
       moreApps().openedScreen()->close();
     }
   }
+}
+
+TEST_F(MoreAppsFixture, OnlyTheEntriesNearTheViewAreBuilt) {
+  json list = sampleList();
+  list.erase("bannerid");
+  list["order"] = json::array();
+  for (int i = 0; i < 50; ++i) {
+    const std::string key = "app" + std::to_string(i);
+    list["order"].push_back(key);
+    list["apps"][key] = {{"name_en", key}, {"link_en", "https://store.example/" + key}};
+  }
+  serve("ma.txt", list.dump());
+  startAtMainMenu();
+  settle();
+  ASSERT_TRUE(moreApps().openScreen());
+  wait(MoreAppsScreen::kSlideMs + kFrameMs);
+  const auto open = screen();
+  EXPECT_EQ(open->entries().size(), 50u);
+  EXPECT_TRUE(open->tiles.contains(0));
+  EXPECT_FALSE(open->tiles.contains(49));
+  // The list is as long as all of them; the last one comes into view fully, the first go.
+  open->list->scrollTo(open->list->maxScroll());
+  wait(kFrameMs);
+  ASSERT_TRUE(open->tiles.contains(49));
+  EXPECT_FALSE(open->tiles.contains(0));
+  const platform::Bounds last = open->tiles.at(49)->contentBounds();
+  EXPECT_LE(last.yMax, 568.0);
+  EXPECT_GT(last.yMax, 500.0);
+  tapObject(*open->tiles.at(49));
+  EXPECT_EQ(launcher->opened(), (std::vector<std::string>{"https://store.example/app49"}));
 }
 
 TEST_F(MoreAppsFixture, ALanguageChangeRenewsTheCaption) {
