@@ -43,6 +43,10 @@ std::shared_ptr<Image> picture(platform::Group& into, const std::string& file, d
   return into.insert(Image::create(file, folder, width, height));
 }
 
+double barHeight(const ScreenMetrics& m) {
+  return m.isIpad ? 29.0 : 58.0;
+}
+
 MoreAppsScreen::Grid gridLayout(bool isIpad, bool isPortrait) {
   const double scale = isIpad ? 0.5 : 1.0;
   if (!isPortrait) return {.columns = 3, .margin = 14.0, .scale = scale};
@@ -98,7 +102,7 @@ void MoreAppsScreen::build(const nlohmann::json& document, const MoreAppsReading
 double MoreAppsScreen::buildHeader(const nlohmann::json& document, const MoreAppsReading& reading) {
   const UiContext& ui = *context_.ui;
   const ScreenMetrics& m = *ui.metrics;
-  const double bar = m.isIpad ? 29.0 : 58.0;
+  const double bar = barHeight(m);
   picture(*view, "t_moreapps/img/border.png", m.sw, bar)->setPosition(m.cx, bar / 2.0);
 
   auto headline = view->insert(shadowedText(ui, {.text = moreAppsHeadline(document, reading),
@@ -130,7 +134,7 @@ double MoreAppsScreen::buildHeader(const nlohmann::json& document, const MoreApp
 // The banner under the header; returns its bottom.
 double MoreAppsScreen::buildBanner(const MoreAppsBanner& settings) {
   const ScreenMetrics& m = *context_.ui->metrics;
-  const double bar = m.isIpad ? 29.0 : 58.0;
+  const double bar = barHeight(m);
   const double bannerTop = bar - kBannerRise;
   banner = list->content()->insert(platform::Group::create());
   auto shadow = picture(*banner, "t_moreapps/img/shadow.png", m.sw, kBannerShadowHeight);
