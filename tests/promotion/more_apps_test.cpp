@@ -294,6 +294,7 @@ TEST_F(MoreAppsFixture, DownloadsEndQuietlyOnceTheScreenIsClosed) {
 TEST_F(MoreAppsFixture, TheButtonAndAnEntryShareOneIconDownload) {
   serve("ma.txt", sampleList().dump());
   startAtMainMenu();
+  settle();  // the list
   settle();  // no icon to be had yet
   EXPECT_EQ(takeEvents("moreappsdebug").back(), "error_CouldNotGetFeaturedIcon");
   serve("a.png", iconBytes());
@@ -368,6 +369,7 @@ TEST_F(MoreAppsFixture, ChecksAreThrottledToOneAMinute) {
   EXPECT_EQ(hits("ma.txt"), 1);
   wait(31'000.0);
   app->runtime.queueSystemEvent({.type = platform::SystemEventType::ApplicationResume});
+  wait(kFrameMs);  // the return, and with it the request
   settle();
   EXPECT_EQ(takeEvents("moreappsdebug").front(), "rechecking");
   EXPECT_EQ(hits("ma.txt"), 2);
@@ -456,6 +458,45 @@ TEST_F(MoreAppsFixture, ListsThatCannotBeUsedShowNoButton) {
       EXPECT_EQ(picturesOf(*moreApps().buttonFace(), kEmptyIcon), 1);
       moreApps().openedScreen()->close();
     }
+  }
+}
+
+TEST_F(MoreAppsFixture, TheGridStartsUnderTheBannerOrTheHeader) {
+  json withoutBanner = sampleList();
+  withoutBanner.erase("bannerid");
+  const DeviceProfile ipad{.platformName = "iPhone OS", .model = "iPad", .contentScaleX = 1 / 2.4};
+  const struct {
+    const char* name;
+    json list;
+    DeviceProfile device;
+    platform::Point first;  // top-left corners of the first two entries
+    platform::Point second;
+  } cases[] = {
+      {"phone, banner", sampleList(), tallPhone(), {10, 52 + 150}, {10, 52 + 150 + 110}},
+      {"phone", withoutBanner, tallPhone(), {10, 68}, {10, 178}},
+      // Two columns of half-size entries under the half-height header.
+      {"ipad", withoutBanner, ipad, {8, 39}, {8 + 150 + 4, 39}},
+  };
+  for (const auto& c : cases) {
+    app.reset();
+    std::filesystem::remove(documents() / "m.cfg");
+    std::filesystem::remove(documents() / "s.cfg");
+    serve("ma.txt", c.list.dump());
+    startAtMainMenu(BuildKind::Release, c.device);
+    settle();
+    ASSERT_TRUE(moreApps().openScreen()) << c.name;
+    const auto open = screen();
+    const double scale = open->tiles.at(0)->xScale();
+    const auto corner = [&](std::size_t i) {
+      const MoreAppsTile& tile = *open->tiles.at(i);
+      return platform::Point{tile.x() - MoreAppsTile::kWidth * scale / 2.0,
+                             tile.homeY - MoreAppsTile::kHeight * scale / 2.0};
+    };
+    EXPECT_DOUBLE_EQ(corner(0).x, c.first.x) << c.name;
+    EXPECT_DOUBLE_EQ(corner(0).y, c.first.y) << c.name;
+    EXPECT_DOUBLE_EQ(corner(1).x, c.second.x) << c.name;
+    EXPECT_DOUBLE_EQ(corner(1).y, c.second.y) << c.name;
+    open->close();
   }
 }
 
