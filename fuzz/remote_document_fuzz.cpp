@@ -5,7 +5,8 @@
 // The bonus actions fetch the answer from a local server through the whole check (switch,
 // throttle, request, cached-list form, the readers of the live document); the show-once form
 // takes the same answer directly, and so do the promo and promo-alert modules, with their repeats
-// from the cached document.
+// from the cached document. The carousel list and the more-apps list take it directly too, over
+// the same cache, and every reader of the list that comes into force reads it.
 
 #include <unistd.h>
 
@@ -24,6 +25,9 @@
 #include "app/app.hpp"
 #include "platform/json/json_codec.hpp"
 #include "platform/services/analytics_services.hpp"
+#include "promotion/app_list.hpp"
+#include "promotion/more_apps.hpp"
+#include "promotion/more_carousel.hpp"
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
 #include "support/local_http_server.hpp"
@@ -129,6 +133,38 @@ void readEverything(const nlohmann::json& live, const Options& options) {
   }
 }
 
+// The app lists as the carousel rows and the more-apps screen read them, on both platforms.
+void readAppLists(const nlohmann::json* carousel, const nlohmann::json* moreApps, App& app) {
+  for (const char* language : {"en", "fr"}) {
+    for (const bool android : {false, true}) {
+      if (carousel != nullptr && isActivatedFor(*carousel, app.options.tovraneID)) {
+        for (const std::string& key :
+             displayOrder(*carousel, orderChain(app.options.tovraneID, language))) {
+          if (const nlohmann::json* entry = appEntry(*carousel, key)) {
+            (void)carouselLink(*entry, language, android, "https://home");
+            (void)listText(*entry, "name", language, "Quiz App");
+            (void)iconAddress(*entry);
+            (void)AppPictures::iconFile(key);
+          }
+        }
+      }
+      if (moreApps == nullptr) continue;
+      const MoreAppsReading reading{
+          .language = language, .appCode = app.options.tovraneID, .isAndroid = android};
+      (void)moreAppsHeadline(*moreApps, reading);
+      (void)moreAppsCaption(*moreApps, reading);
+      (void)featuredKey(*moreApps, reading, app.runtime.random());
+      (void)moreAppsBanner(*moreApps, reading);
+      for (const MoreAppsEntry& entry : moreAppsEntries(*moreApps, reading)) {
+        if (entry.entry != nullptr) (void)iconAddress(*entry.entry);
+      }
+    }
+  }
+}
+
+constexpr std::array kCacheFiles{"bc.cfg",  "p.cfg",  "pc.cfg", "pa.cfg",
+                                 "pac.cfg", "mc.cfg", "m.cfg"};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -138,12 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto split = input.find('\0');
   const auto documents = platform::BaseFolder::Documents;
   if (split == std::string_view::npos) {
-    for (const char* file : {"bc.cfg", "p.cfg", "pc.cfg", "pa.cfg", "pac.cfg"}) {
-      app.runtime.files().remove(file, documents);
-    }
+    for (const char* file : kCacheFiles) app.runtime.files().remove(file, documents);
   } else {
     // The cache is also what the promo and the promo alert repeat after a restart.
-    for (const char* file : {"bc.cfg", "p.cfg", "pc.cfg", "pa.cfg", "pac.cfg"}) {
+    for (const char* file : kCacheFiles) {
       app.runtime.files().write(file, documents, input.substr(0, split));
     }
   }
@@ -171,6 +205,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document->takeAnswer({.status = 200, .response = body});
     document->takeAnswer({.status = 200, .response = body});
   }
+  // The lists: a new document against the cache, then the same one again; neither has a
+  // container or a button to draw into, so no icon is asked for.
+  for (RemoteDocument* document :
+       {&app.carousel->list().document(), &app.moreApps->list().document()}) {
+    document->takeAnswer({.status = 200, .response = body});
+    document->takeAnswer({.status = 200, .response = body});
+  }
+  readAppLists(app.carousel->list().inForce(), app.moreApps->list().inForce(), app);
   // The alerts go unanswered, so no link is opened, and the pictures those documents asked for are
   // never fetched: their addresses are the fuzzer's, and only this machine may be spoken to.
   while (const platform::Alert* shown = app.alerts.shown()) app.alerts.cancel(shown->id);

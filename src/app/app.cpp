@@ -33,6 +33,7 @@
 #include "platform/services/social_desktop.hpp"
 #include "promotion/hints_menu.hpp"
 #include "promotion/info_screen.hpp"
+#include "promotion/more_apps.hpp"
 #include "promotion/more_carousel.hpp"
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"

@@ -46,6 +46,7 @@ class JsonFiles;
 class LanguageMenu;
 class AppPictures;
 class MoreCarousel;
+class MoreApps;
 class PushActions;
 class ScheduledNotifications;
 class Loader;
@@ -140,6 +141,8 @@ class App {
   std::unique_ptr<AppPictures> appPictures;
   std::unique_ptr<MoreCarousel> carousel;
   std::unique_ptr<LanguageMenu> language;
+  // The more-apps button and screen; it registers its language hook in the menu above.
+  std::unique_ptr<MoreApps> moreApps;
   std::unique_ptr<InfoScreen> infoScreen;
   std::unique_ptr<RatingPrompt> rating;
   std::unique_ptr<PromoImage> promoImage;

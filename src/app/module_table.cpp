@@ -25,6 +25,7 @@
 #include "notifications/scheduled_notifications.hpp"
 #include "promotion/hints_menu.hpp"
 #include "promotion/info_screen.hpp"
+#include "promotion/more_apps.hpp"
 #include "promotion/more_carousel.hpp"
 #include "promotion/promo_alert.hpp"
 #include "promotion/promo_image.hpp"
@@ -93,6 +94,20 @@ void loadLanguageMenu(App& app) {
   app.language = std::make_unique<LanguageMenu>(app.ui, app.lang, *app.events);
 }
 
+// Shares the icons of the carousel; no run has the ad mediation yet, so nothing is hidden.
+void loadMoreApps(App& app) {
+  app.moreApps = std::make_unique<MoreApps>(MoreAppsContext{
+      .apps = {.ui = &app.ui,
+               .document = documentContext(app),
+               .events = app.events.get(),
+               .urls = &app.urls,
+               .pictures = app.appPictures.get(),
+               .defaultLink = app.config().settings.makerWebAddress},
+      .language = app.language.get(),
+      .screens = [&app]() -> ScreenStack* { return app.game ? &app.game->screens() : nullptr; },
+      .mediation = [&app] { return app.mediationArea(); }});
+}
+
 // The promotions the game calls, as far as their modules exist.
 class PromotionCalls : public Promotions {
  public:
@@ -105,6 +120,9 @@ class PromotionCalls : public Promotions {
   bool promoImageIsShown() const override { return app_.promoImage->promoImageIsShown(); }
   std::shared_ptr<platform::DisplayObject> createCarousel() override {
     return app_.carousel ? app_.carousel->createCarousel() : nullptr;
+  }
+  std::shared_ptr<platform::DisplayObject> createMoreAppsButton() override {
+    return app_.moreApps ? app_.moreApps->createMoreAppsButton() : nullptr;
   }
 
  private:
@@ -355,6 +373,7 @@ constexpr std::array kModuleTable{
     ModuleRow{.name = "t_infoscreen", .load = loadInfoScreen},
     ModuleRow{.name = "t_morecarousel2", .load = loadCarousel},
     ModuleRow{.name = "t_language", .load = loadLanguageMenu},
+    ModuleRow{.name = "t_moreapps", .load = loadMoreApps},
     ModuleRow{.name = "t_promo", .load = loadPromo},
     ModuleRow{.name = "t_alertpromo", .load = loadPromoAlert},
     ModuleRow{.name = "t_vungle2", .load = loadVideo},

@@ -28,6 +28,8 @@ class Promotions {
   virtual bool promoImageIsShown() const { return false; }
   // The list of the maker's apps under the main menu, at its own place; none by default.
   virtual std::shared_ptr<platform::DisplayObject> createCarousel() { return nullptr; }
+  // The more-apps button, placed in its own corner; none by default.
+  virtual std::shared_ptr<platform::DisplayObject> createMoreAppsButton() { return nullptr; }
 };
 
 // The get-more-hints menu, opened from the main menu (`showBuyMenu`) or the top bar

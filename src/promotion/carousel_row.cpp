@@ -96,7 +96,9 @@ std::shared_ptr<CarouselRow> createCarouselRow(const AppListContext& context,
                                               .lineHeight = 19.0})) {
     row->insert(description);
     shrinkToWidth(*description, kDescriptionWidth);
-    description->setPosition(kTextLeft, 2.0);
+    // Its position is its centre: the block starts where the name does, under it.
+    description->setPosition(kTextLeft + description->width() * description->xScale() / 2.0,
+                             name->y() + name->height() / 2.0 + description->height() / 2.0);
   }
 
   auto button = row->insert(platform::Group::create());

@@ -59,7 +59,7 @@ void fillIcon(const AppListContext& context, const std::shared_ptr<platform::Gro
   context.pictures->fetch(
       *file, *address, [events, runtime, weak, slot, file = *file](PictureFetch outcome) {
         const auto target = weak.lock();
-        if (!target || target->isRemoved()) return;
+        if (!target || target->isRemoved() || (slot.isLive && !slot.isLive())) return;
         if (outcome == PictureFetch::Failed) {
           events->trackEvent(slot.errorEvent, slot.debugCategory);
           return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,6 +37,9 @@ struct IconSlot {
   bool placeholder = false;      // "t_moreapps/empty.png" until the icon comes
   std::string debugCategory{};
   std::string errorEvent{};
+  // Set: the holder also counts as gone once this says so (a screen closed within the step
+  // that would take it off).
+  std::function<bool()> isLive{};
 };
 
 // Puts the icon of `key` into `holder`; without a file, downloads the entry's `image`, and draws

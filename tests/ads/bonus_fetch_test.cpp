@@ -222,7 +222,7 @@ TEST_F(BonusFetch, TheSwitchTurnsTheDocumentOff) {
   app->runtime.queueSystemEvent({.type = platform::SystemEventType::ApplicationResume});
   app->runtime.step(1'000);
   finishRequests();
-  EXPECT_EQ(hits, 0);
+  EXPECT_EQ(hitsOf("xtra_ios.txt"), 0);
   EXPECT_EQ(takeEvents(), Events{});
   EXPECT_EQ(live(), nlohmann::json::object());
   EXPECT_EQ(propertyText(*app->propertyBag.getProperty("laststartxcns")), "0");
@@ -422,7 +422,7 @@ TEST_F(BonusFetch, RunsHalfASecondAfterStartAndAtEveryReturn) {
     finishRequests();
     EXPECT_EQ(takeEvents(), (Events{expected, "offlinefile", "loadedCorrectly"}));
   }
-  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(hitsOf("xtra_ios.txt"), 1);
 }
 
 TEST_F(BonusFetch, AnAnswerNeverReachesAGoneDocument) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -54,6 +55,12 @@ class RemoteFixture : public AppFixture {
   std::vector<std::string> paths() {
     const std::lock_guard lock(mutex_);
     return paths_;
+  }
+  // Requests for one file; other documents' checks (such as the more-apps list at every return)
+  // go to the same server.
+  int hitsOf(std::string_view file) {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(paths_.begin(), paths_.end(), file));
   }
   std::string cacheControl() {
     const std::lock_guard lock(mutex_);

@@ -22,10 +22,10 @@ TEST_F(AppStart, LoadsTheModulesOfTheTableInOrder) {
   App& app = start();
   EXPECT_EQ(app.loadedModules(),
             (std::vector<std::string_view>{
-                "t_sound", "t_general", "t_infoscreen", "t_morecarousel2", "t_language", "t_promo",
-                "t_alertpromo", "t_vungle2", "t_pushgamethrive", "t_db", "t_bonuscoins",
-                "t_coinsalert", "fbHelper", "t_shareclass", "revmobhelper", "t_interstitials",
-                "content_notifications", "t_schedulednotifications"}));
+                "t_sound", "t_general", "t_infoscreen", "t_morecarousel2", "t_language",
+                "t_moreapps", "t_promo", "t_alertpromo", "t_vungle2", "t_pushgamethrive", "t_db",
+                "t_bonuscoins", "t_coinsalert", "fbHelper", "t_shareclass", "revmobhelper",
+                "t_interstitials", "content_notifications", "t_schedulednotifications"}));
   EXPECT_EQ(app.options.dbName, "snd");
 }
 

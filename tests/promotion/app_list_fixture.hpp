@@ -45,7 +45,10 @@ class AppListFixture : public GameFixture {
     wait(kFrameMs);
   }
 
+  // The events of the category since the last call in this run; a restart starts afresh.
   std::vector<std::string> takeEvents(std::string_view category) {
+    if (seenRun_ != sessionAnalytics.get()) seen_ = 0;
+    seenRun_ = sessionAnalytics.get();
     std::vector<std::string> found;
     const std::string prefix = std::string(category) + "_";
     for (std::size_t i = seen_; i < sessionAnalytics->events.size(); ++i) {
@@ -61,6 +64,7 @@ class AppListFixture : public GameFixture {
 
  private:
   std::size_t seen_ = 0;
+  const void* seenRun_ = nullptr;
 
  protected:
   ServedFiles files{"text/plain"};

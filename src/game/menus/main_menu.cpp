@@ -114,6 +114,9 @@ std::shared_ptr<MainMenu> createMainMenu(GameContext& ctx, bool keepBarMode) {
   if (auto carousel = ctx.calls.promotions->createCarousel()) {
     menu->carousel = menu->insert(carousel);
   }
+  if (auto moreApps = ctx.calls.promotions->createMoreAppsButton()) {
+    menu->moreAppsButton = menu->insert(moreApps);
+  }
   return menu;
 }
 

@@ -13,7 +13,8 @@ namespace glyphtale {
 struct GameContext;
 
 // The first screen: the logo, the Play button with the number of the next puzzle, Shop and
-// Settings, the way to the social network, and the list of the maker's other apps.
+// Settings, the way to the social network, the list of the maker's other apps and the button
+// of the more-apps screen.
 class MainMenu : public Screen {
  public:
   using Screen::Screen;
@@ -26,6 +27,8 @@ class MainMenu : public Screen {
   std::shared_ptr<FacebookButton> socialButton{};
   std::shared_ptr<platform::Text> playNumber{};
   std::shared_ptr<platform::DisplayObject> carousel{};
+  // In the bottom right corner, over the list.
+  std::shared_ptr<platform::DisplayObject> moreAppsButton{};
 };
 
 // `createMainMenu`: with `keepBarMode` the top bar keeps its mode, else it switches to the main

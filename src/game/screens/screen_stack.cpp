@@ -39,9 +39,10 @@ void ScreenStack::replace(std::shared_ptr<Screen> screen, Entrance entrance) {
                     .entrance = std::move(entrance)});
 }
 
-void ScreenStack::push(std::shared_ptr<Screen> screen) {
+void ScreenStack::push(std::shared_ptr<Screen> screen, std::shared_ptr<platform::Group> layer) {
   overlays_.push_back(screen);
-  queue_.push_back({.kind = Change::Kind::Push, .screen = std::move(screen)});
+  queue_.push_back(
+      {.kind = Change::Kind::Push, .screen = std::move(screen), .layer = std::move(layer)});
 }
 
 void ScreenStack::pop(const Screen& screen) {
@@ -71,7 +72,7 @@ void ScreenStack::apply() {
         break;
       }
       case Change::Kind::Push:
-        overlayLayer_->insert(change.screen);
+        (change.layer ? change.layer : overlayLayer_)->insert(change.screen);
         break;
       case Change::Kind::Pop:
         if (const auto popped = change.popped.lock()) popped->removeSelf();

@@ -30,8 +30,9 @@ class ScreenStack {
 
   // A new base screen, under the overlays that are open.
   void replace(std::shared_ptr<Screen> screen, Entrance entrance = {});
-  // An overlay over everything.
-  void push(std::shared_ptr<Screen> screen);
+  // An overlay over everything; in `layer` when given, for a screen that must also cover the
+  // layers above the stack's own.
+  void push(std::shared_ptr<Screen> screen, std::shared_ptr<platform::Group> layer = nullptr);
   // Takes this overlay off; nothing when it is not on the stack.
   void pop(const Screen& screen);
 
@@ -54,9 +55,10 @@ class ScreenStack {
  private:
   struct Change {
     enum class Kind { Replace, Push, Pop } kind;
-    std::shared_ptr<Screen> screen{};  // what comes in
-    Entrance entrance{};               // of a new base screen
-    std::weak_ptr<Screen> popped{};    // what goes
+    std::shared_ptr<Screen> screen{};          // what comes in
+    Entrance entrance{};                       // of a new base screen
+    std::weak_ptr<Screen> popped{};            // what goes
+    std::shared_ptr<platform::Group> layer{};  // where a pushed overlay goes
   };
 
   platform::Runtime& runtime_;

@@ -35,6 +35,7 @@ class SoftwareCanvas {
   // R, G, B, A of one pixel; all 0 outside the canvas.
   std::array<std::uint8_t, 4> pixel(int x, int y) const;
   std::size_t texturesCreated() const { return scene_->texturesCreated(); }
+  std::size_t pictureBytesHeld() const { return scene_->pictureBytesHeld(); }
   // Objects the last render left out, hidden under an opaque picture.
   std::size_t objectsCovered() const { return scene_->objectsCovered(); }
 

@@ -61,6 +61,8 @@ class SceneRenderer {
   std::size_t texturesCreated() const {
     return images_.texturesCreated() + texts_.texturesCreated();
   }
+  // Pixel bytes of the pictures held, decoded or as textures.
+  std::size_t pictureBytesHeld() const { return images_.bytesHeld(); }
   // Objects the last frame drew (once a rectangle drawn again, after drawChanges), and those it
   // left out as covered.
   std::size_t objectsDrawn() const { return drawn_; }

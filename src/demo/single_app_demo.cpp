@@ -1,0 +1,70 @@
+// The single-app form of the carousel on a plain screen, from the content server that
+// GLYPHTALE_CONTENT_HOST names (the development server of tools/): in a window, or headless with
+// a script for its screenshot.
+#include <memory>
+
+#include "app/app.hpp"
+#include "app/app_scene.hpp"
+#include "foundation/language_menu.hpp"
+#include "platform/backend/run_program.hpp"
+#include "platform/display/image.hpp"
+#include "promotion/single_app_carousel.hpp"
+
+namespace glyphtale {
+namespace {
+
+BuildSettings contentServerSettings() {
+  BuildSettings settings;
+  if (const auto host = systemEnvironment("GLYPHTALE_CONTENT_HOST"); host && !host->empty()) {
+    settings.contentHost = *host;
+  }
+  return settings;
+}
+
+class SingleAppDemo : public platform::Scene {
+ public:
+  explicit SingleAppDemo(platform::Engine& engine)
+      : app_({.build = BuildKind::Release,
+              .device = deviceProfileOf(engine.device()),
+              .host = {.runtime = &engine.runtime(),
+                       .audio = &engine.audio(),
+                       .alerts = &engine.alerts()},
+              .settings = contentServerSettings()}),
+        carousel_(AppListContext{.ui = &app_.ui,
+                                 .document = {.runtime = &app_.runtime,
+                                              .propertyBag = &app_.propertyBag,
+                                              .events = app_.events.get(),
+                                              .jsonFiles = app_.jsonFiles.get(),
+                                              .serverRoot = app_.config().settings.contentHost,
+                                              .isAndroid = app_.metrics.isAndroid},
+                                 .events = app_.events.get(),
+                                 .urls = &app_.urls,
+                                 .pictures = app_.appPictures.get(),
+                                 .defaultLink = app_.config().settings.makerWebAddress},
+                  app_.language.get()) {
+    const ScreenMetrics& m = app_.metrics;
+    screen_ = app_.runtime.root()->insert(platform::Group::create());
+    screen_
+        ->insert(
+            platform::Image::create("images/bgr.png", platform::BaseFolder::Resource, m.sw, m.sh))
+        ->setPosition(m.cx, m.cy);
+    screen_->insert(carousel_.createCarousel({.yPos = m.cy}));
+  }
+  ~SingleAppDemo() override {
+    if (screen_) screen_->removeSelf();
+  }
+
+ private:
+  App app_;
+  SingleAppCarousel carousel_;
+  std::shared_ptr<platform::Group> screen_;
+};
+
+}  // namespace
+}  // namespace glyphtale
+
+int main(int argc, char** argv) {
+  return glyphtale::platform::runProgram("glyphtale_single_app_demo", argc, argv, [](auto& engine) {
+    return std::make_unique<glyphtale::SingleAppDemo>(engine);
+  });
+}
