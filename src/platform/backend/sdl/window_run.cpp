@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -70,6 +72,36 @@ SDL_Point windowSize(const DeviceInfo& device, double contentHeight) {
   }
   return {std::max(160, static_cast<int>(std::lround(w))),
           std::max(160, static_cast<int>(std::lround(h)))};
+}
+
+// The window's renderer. Made on a thread of its own while the app builds on the event thread (a
+// GL context on a software rasteriser takes about as long as the app): that thread lets the
+// context go, and the renderer takes it up on the event thread at its first drawing. Nothing
+// else uses the window meanwhile.
+struct MadeRenderer {
+  RendererPtr renderer;
+  bool vsync = true;
+  std::string error;  // SDL's errors are the thread's own
+};
+
+MadeRenderer makeRenderer(SDL_Window* window) {
+  MadeRenderer made;
+  made.renderer.reset(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!made.renderer) {
+    made.vsync = false;
+    made.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!made.renderer) made.error = SDL_GetError();
+  if (SDL_GL_GetCurrentContext() != nullptr) SDL_GL_MakeCurrent(window, nullptr);
+  return made;
+}
+
+// X11 takes a context made on one thread up on another; elsewhere the renderer stays on the
+// event thread.
+bool rendererThreadsAllowed() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string_view(driver) == "x11";
 }
 
 // Turns the window's input and life-cycle events into the app's touches and system events.
@@ -257,22 +289,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     logLine(std::string("window: ") + SDL_GetError());
     return 1;
   }
-  bool vsync = true;
-  RendererPtr renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) {
-    vsync = false;
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  }
-  if (!renderer) {
-    logLine(std::string("renderer: ") + SDL_GetError());
-    return 1;
-  }
-
-  const double frameMs = frameLength(window.get(), vsync);
-  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
-  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
-  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
+  auto made = std::async(rendererThreadsAllowed() ? std::launch::async : std::launch::deferred,
+                         makeRenderer, window.get());
   AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                        stage.contentHeight());
   WindowLoop loop(engine, window.get(), overlay);
@@ -281,6 +299,16 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const auto app = makeScene(engine);
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
+
+  auto [renderer, vsync, rendererError] = made.get();
+  if (!renderer) {
+    logLine("renderer: " + rendererError);
+    return 1;
+  }
+  const double frameMs = frameLength(window.get(), vsync);
+  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
+  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
+  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
 
   bool running = true;
   const DisplayObject* shownOverlay = nullptr;
