@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,14 +83,15 @@ class RenderChangesTest : public ::testing::Test {
   }
 
   // A picture with a translucent half, so that what lies under it shows.
-  void writePicture(const std::string& name) {
+  void writePicture(const std::string& name, const std::string& folder = "res", Uint8 red = 255) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_NE(s, nullptr);
     const SDL_Rect top{0, 0, 32, 16};
     const SDL_Rect bottom{0, 16, 32, 16};
-    SDL_FillRect(s.get(), &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s.get(), &top, SDL_MapRGBA(s->format, red, 0, 0, 255));
     SDL_FillRect(s.get(), &bottom, SDL_MapRGBA(s->format, 0, 0, 255, 100));
-    ASSERT_EQ(IMG_SavePNG(s.get(), (temp_.path() / "res" / name).c_str()), 0);
+    std::filesystem::create_directories((temp_.path() / folder / name).parent_path());
+    ASSERT_EQ(IMG_SavePNG(s.get(), (temp_.path() / folder / name).c_str()), 0);
   }
 
   // Draws the frame both ways and says whether they differ; the changes are taken after.
@@ -204,6 +206,21 @@ TEST_F(RenderChangesTest, ChangesUnderWhatMovesShowAsAWholeFrameWould) {
       moveDot();
       EXPECT_TRUE(sameAsWhole()) << change.what << ", frame " << frame;
     }
+  }
+}
+
+// A downloaded picture is read again when its file is rewritten, as the window then asks for a
+// whole frame; one under what moves is no exception.
+TEST_F(RenderChangesTest, ARewrittenPictureUnderWhatMovesShowsTheNewFile) {
+  writePicture("photo.png", "docs");
+  auto photo = root_->insert(Image::create("photo.png", BaseFolder::Documents, 200, 200));
+  photo->setPosition(160, 200);
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  for (int frame = 0; frame < 24; ++frame) {
+    dot->setPosition(40 + 7 * frame, 60 + 13 * frame);
+    ASSERT_TRUE(sameAsWhole(kept_.scene->picturesChanged())) << "frame " << frame;
+    if (frame == 12) writePicture("photo.png", "docs", 40);
   }
 }
 

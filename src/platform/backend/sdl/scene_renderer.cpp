@@ -155,7 +155,7 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   drawn_ = 0;
   redrawn_ = 0;
   const bool fromStill =
-      !damage_.rects().empty() && updateStill(size, onCanvas ? canvas_.get() : nullptr);
+      !damage_.rects().empty() && updateStill(size, onCanvas ? canvas_.get() : nullptr, whole);
   for (const SDL_Rect& rect : damage_.rects()) {
     // What the still texture holds, or black first, as a whole frame starts.
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -230,16 +230,24 @@ void SceneRenderer::damageSinceLast(DamageRegion& damage) const {
   }
 }
 
-bool SceneRenderer::updateStill(SDL_Point size, SDL_Texture* target) {
-  // What it holds stays good while those bottom leaves draw as they did then.
-  bool good = stillTexture_ && stillSize_.x == size.x && stillSize_.y == size.y &&
+bool SceneRenderer::updateStill(SDL_Point size, SDL_Texture* target, bool whole) {
+  // What it holds stays good while those bottom leaves draw as they did then; a whole frame
+  // (a picture file rewritten, say) draws it again too.
+  bool good = !whole && stillTexture_ && stillSize_.x == size.x && stillSize_.y == size.y &&
               still_.size() <= leaves_.size();
   for (std::size_t i = 0; good && i < still_.size(); ++i) {
     good = still_[i].object == leaves_[i].object && drawsAs(still_[i], leaves_[i]);
   }
   if (!good) still_.clear();
+  // A picture of the documents or temporary folders can be rewritten under the same object: it
+  // is drawn each time, so that the cache sees the new file.
+  const auto keeps = [](const Leaf& leaf) {
+    return leaf.stillFrames >= kStillFrames &&
+           (leaf.object->kind() != DisplayKind::Image ||
+            static_cast<const Image&>(*leaf.object).baseFolder() == BaseFolder::Resource);
+  };
   std::size_t standing = 0;
-  while (standing < leaves_.size() && leaves_[standing].stillFrames >= kStillFrames) ++standing;
+  while (standing < leaves_.size() && keeps(leaves_[standing])) ++standing;
   if (standing > still_.size()) {
     if (!stillTexture_ || stillSize_.x != size.x || stillSize_.y != size.y) {
       stillTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

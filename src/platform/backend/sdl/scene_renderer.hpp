@@ -72,6 +72,7 @@ class SceneRenderer {
         std::count_if(leaves_.begin(), leaves_.end(), [](const Leaf& l) { return l.covered; }));
   }
   const ImageCache& images() const { return images_; }
+  ImageCache& images() { return images_; }
 
  private:
   // Something the frame may draw, as the tree is walked: where it lands on the output.
@@ -100,8 +101,9 @@ class SceneRenderer {
   // Adds where this frame's leaves show something else than the last frame's showed.
   void damageSinceLast(DamageRegion& damage) const;
   // Brings the still texture up to date with the leaves that stood still longest at the bottom,
-  // drawing it again when more of them did than it holds; false when there is none.
-  bool updateStill(SDL_Point size, SDL_Texture* target);
+  // drawing it again when more of them did than it holds (or with `whole`); then draws to
+  // `target` again. False when it holds nothing.
+  bool updateStill(SDL_Point size, SDL_Texture* target, bool whole);
   // Keeps the textures of what shows and is not drawn again, so that they are not released.
   void keepShown(const DamageRegion& damage);
   double textScale(const Affine& m) const;

@@ -13,9 +13,12 @@
 #include "platform/backend/photo_library.hpp"
 #include "platform/backend/sdl/alert_overlay.hpp"
 #include "platform/backend/sdl/mixer_audio_device.hpp"
+#include "platform/backend/sdl/picture_decoder.hpp"
 #include "platform/backend/sdl/scene_renderer.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/backend/sdl/sub_buffer_present.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
 #include "platform/native/window_title.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/font_table.hpp"
@@ -102,6 +105,24 @@ MadeRenderer makeRenderer(SDL_Window* window) {
 bool rendererThreadsAllowed() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver != nullptr && std::string_view(driver) == "x11";
+}
+
+// Asks `decoder` for the resource pictures under `object` that may show, by file.
+void decodeShown(const DisplayObject& object, const Files& files, PictureDecoder& decoder,
+                 std::map<std::string, std::future<DecodedPicture>>& out) {
+  if (!object.isVisible() || object.alpha() <= 0.0) return;
+  if (object.kind() == DisplayKind::Group) {
+    for (const auto& child : static_cast<const Group&>(object).children()) {
+      decodeShown(*child, files, decoder, out);
+    }
+    return;
+  }
+  if (object.kind() != DisplayKind::Image) return;
+  const auto& image = static_cast<const Image&>(object);
+  if (image.baseFolder() != BaseFolder::Resource || out.contains(image.file())) return;
+  if (const auto path = files.pathFor(image.file(), BaseFolder::Resource)) {
+    out.emplace(image.file(), decoder.decodeLater(*path));
+  }
 }
 
 // Turns the window's input and life-cycle events into the app's touches and system events.
@@ -300,6 +321,10 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
 
+  // The first frame's pictures decode meanwhile, if the renderer is not ready yet.
+  PictureDecoder firstDecoder;
+  std::map<std::string, std::future<DecodedPicture>> firstPictures;
+  decodeShown(*engine.runtime().root(), engine.files(), firstDecoder, firstPictures);
   auto [renderer, vsync, rendererError] = made.get();
   if (!renderer) {
     logLine("renderer: " + rendererError);
@@ -309,6 +334,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
   // Where it can, the window shows only what a frame drew again, from a back buffer kept.
   const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
+  for (auto& [file, decoded] : firstPictures) scene.images().adopt(file, std::move(decoded));
 
   bool running = true;
   const DisplayObject* shownOverlay = nullptr;
