@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/app.hpp"
+#include "bonus_rows_document.hpp"
 #include "game/script/game_script.hpp"
 #include "platform/backend/engine.hpp"
 #include "platform/backend/headless/software_canvas.hpp"
@@ -16,24 +17,13 @@
 #include "platform/text/font_table.hpp"
 #include "promotion/hints_menu.hpp"
 
-// The get-more-hints menu with 30 rows from a cached bonus-actions document, in the running game
-// headless: the frame that opens it (building, one step, drawing) and a frame of scrolling.
+// The get-more-hints menu with every row it can hold, from a cached bonus-actions document, in the
+// running game headless: the frame that opens it (building, one step, drawing) and a frame of
+// scrolling.
 namespace glyphtale {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-constexpr int kRows = 30;
-
-std::string thirtyRows() {
-  const char* actions[] = {"rate",       "facebook", "fbinvite",      "twitter", "moreapps",
-                           "newsletter", "fblike",   "twitterfollow", "sms",     "downloadapp",
-                           "vungle",     "url1",     "url2",          "url3",    "url4"};
-  std::string list;
-  for (int i = 0; i < kRows; ++i) {
-    list += std::string(i ? "," : "") + "\"" + actions[i % std::size(actions)] + "\"";
-  }
-  return R"({"date":1,"bonusActions":[)" + list + "]}";
-}
 
 class MenuRun {
  public:
@@ -45,7 +35,7 @@ class MenuRun {
                                       .temporary = folder_ / "tmp"};
     // The document is in the cache and not due again, so no request is made.
     std::filesystem::create_directories(roots.documents);
-    platform::writeFileAtomically(roots.documents / "bc.cfg", thirtyRows());
+    platform::writeFileAtomically(roots.documents / "bc.cfg", everyBonusRowDocument());
     platform::writeFileAtomically(roots.documents / "s.cfg", "laststartxcns=1700000000\n");
     fonts_ = std::make_shared<platform::FontCatalog>(
         platform::FontTable::load(roots.resource / platform::FontTable::kFileName).resolver());

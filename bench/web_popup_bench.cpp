@@ -46,6 +46,8 @@ class AdPage {
   }
   void layOut() { popup_->showPage(page_, "https://127.0.0.1/ad"); }
   void draw() { canvas_->render(*runtime_->root(), 320, 568); }
+  // A canvas that has drawn no text yet, so that a first frame makes its text textures.
+  void newCanvas() { canvas_ = SoftwareCanvas::create(320, 568, runtime_->files(), fonts_); }
   std::size_t layouts() const { return popup_->layouts(); }
 
  private:
@@ -57,11 +59,14 @@ class AdPage {
   std::string page_;
 };
 
-// Goal: under 5 ms for parsing, layout, painting and one frame.
+// Goal: under 5 ms for parsing, layout, painting and the first frame.
 void BM_AdPageLayoutAndDraw(benchmark::State& state) {
   auto library = SdlLibrary::open(0);
   AdPage page;
   for (auto _ : state) {
+    state.PauseTiming();
+    page.newCanvas();
+    state.ResumeTiming();
     page.layOut();
     page.draw();
   }

@@ -22,12 +22,15 @@
 
 #include "app/app.hpp"
 #include "app/app_scene.hpp"
+#include "bonus_rows_document.hpp"
 #include "game/progression/category_screen.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/script/game_script.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/sdl/window_run.hpp"
+#include "platform/files/file_io.hpp"
+#include "promotion/hints_menu.hpp"
 
 extern char** environ;
 
@@ -36,7 +39,8 @@ extern char** environ;
 // benchmark also is, in the same run: CPU on a still screen, per frame while a puzzle screen
 // slides in and while the win overlay plays (the bare one presents a cleared window each frame);
 // start to first present and to the end of the process after a quit; and the window's resident
-// memory after a number of solved puzzles. Skipped, saying so, where no X server starts.
+// memory after a number of solved puzzles; the get-more-hints menu with every row: the frame that
+// opens it and a frame of its scrolling. Skipped, saying so, where no X server starts.
 namespace glyphtale {
 namespace {
 
@@ -47,6 +51,7 @@ constexpr int kReportFd = 3;
 constexpr int kWidth = 480;
 constexpr int kHeight = 852;
 constexpr double kEntryMs = 3300.0;
+constexpr double kScrollStep = 7.0;
 
 bool brief() {
   return std::getenv("GLYPHTALE_BENCH_BRIEF") != nullptr;
@@ -187,10 +192,73 @@ class DrivenScene : public Scene {
     return play("wait 4000\ntapText \"" + app_.lang.get("win_nextwordbutton") + "\"\nwait 100\n") &&
            screen() != shown;
   }
+  // The get-more-hints menu as the top bar's shop button opens it.
+  void openMenu() { app_.calls.hintShop->showCoinsAlert("menubar"); }
+  std::shared_ptr<HintsMenu> menu() const { return app_.game->screens().find<HintsMenu>(); }
 
  private:
   App app_;
   ScriptDriver driver_;
+};
+
+// A cached bonus-actions document of every row, stamped now, so that the menu is built from it.
+void writeMenuDocuments(const std::filesystem::path& documents) {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  platform::writeFileAtomically(documents / "bc.cfg", everyBonusRowDocument());
+  platform::writeFileAtomically(documents / "s.cfg", "laststartxcns=" + std::to_string(now) + "\n");
+}
+
+// The CPU of each opening of the menu, from the call to the first presented frame that shows
+// some of it; the menu is closed again between two openings.
+class MenuOpenings {
+ public:
+  explicit MenuOpenings(int count) : count_(count) {}
+
+  // Called after each frame; false once every opening was measured.
+  bool afterFrame(DrivenScene& scene, bool presented) {
+    const auto menu = scene.menu();
+    if (opening_) {
+      // Its fade starts from nothing: the first frame that draws some of it.
+      if (!presented || !menu || !menu->isOnStage() || menu->alpha() <= 0.0) return true;
+      rows_ = static_cast<double>(menu->rows.size());
+      thread_.push_back(cpuMs(RUSAGE_THREAD) - opening_->thread);
+      process_.push_back(cpuMs(RUSAGE_SELF) - opening_->process);
+      opening_.reset();
+      menu->close();
+      idle_ = 0;
+      return true;
+    }
+    // A few frames for the close to end before the next opening.
+    if (menu || ++idle_ < 20) return true;
+    if (static_cast<int>(thread_.size()) == count_) return false;
+    opening_ = Start{cpuMs(RUSAGE_THREAD), cpuMs(RUSAGE_SELF)};
+    scene.openMenu();
+    return true;
+  }
+  void reportAs(const std::string& name) const {
+    std::vector<double> thread = thread_;
+    std::vector<double> process = process_;
+    std::sort(thread.begin(), thread.end());
+    std::sort(process.begin(), process.end());
+    report(name + "_frames", static_cast<double>(thread.size()));
+    report(name + "_rows", rows_);
+    report(name + "_main_ms_per_frame", thread.empty() ? 0 : thread[thread.size() / 2]);
+    report(name + "_process_ms_per_frame", process.empty() ? 0 : process[process.size() / 2]);
+  }
+
+ private:
+  struct Start {
+    double thread;
+    double process;
+  };
+  int count_;
+  int idle_ = 0;
+  double rows_ = 0;
+  std::optional<Start> opening_;
+  std::vector<double> thread_;
+  std::vector<double> process_;
 };
 
 // One measurement of the game's window, driven frame by frame from the window's hook.
@@ -211,9 +279,43 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
   auto phaseStart = Clock::now();
   const std::vector<int> marks =
       brief() ? std::vector<int>{1, 3} : std::vector<int>{1, 10, 100, 300};
+  const bool menuMode = mode == "menu_open" || mode == "menu_scroll";
+  if (menuMode) writeMenuDocuments(documents);
+  MenuOpenings openings(brief() ? 2 : 15);
+  double scroll = 0.0;
   WindowHooks hooks;
   hooks.afterFrame = [&](SDL_Window*, bool presented) {
     if (presented && frames++ == 0) report("first_present_ms", msSince(start));
+    // Past the launch picture's fade, at the main menu.
+    if (menuMode && msSince(start) < 1500) return true;
+    if (mode == "menu_open") {
+      if (openings.afterFrame(*scene, presented)) return true;
+      openings.reportAs("game");
+      return false;
+    }
+    if (mode == "menu_scroll") {
+      const auto menu = scene->menu();
+      if (!menu) {
+        if (step++ > 0) return false;
+        scene->openMenu();
+        return true;
+      }
+      // Past the opening's fade, each frame moves the list on.
+      if (step++ < 30) return true;
+      if (!span) {
+        span.emplace();
+        frames = 0;
+        phaseStart = Clock::now();
+        report("game_rows", static_cast<double>(menu->rows.size()));
+      }
+      if (msSince(phaseStart) >= ms) {
+        span->reportAs("game", frames);
+        return false;
+      }
+      scroll = scroll >= menu->list->maxScroll() ? 0.0 : scroll + kScrollStep;
+      menu->list->scrollTo(scroll);
+      return true;
+    }
     if (mode == "quit") {
       if (frames < 3) return true;
       report("quit_at_ms", msSince(start));
@@ -451,7 +553,7 @@ void BM_WindowMemory(benchmark::State& state, const std::string& problem) {
   }
 }
 void registerAll(const std::string& problem) {
-  for (const char* mode : {"still", "entry", "win"}) {
+  for (const char* mode : {"still", "entry", "win", "menu_open", "menu_scroll"}) {
     benchmark::RegisterBenchmark(
         (std::string("BM_WindowFrames/") + mode).c_str(),
         [mode, problem](benchmark::State& state) { BM_WindowFrames(state, mode, problem); })

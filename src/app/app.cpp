@@ -5,6 +5,7 @@
 #include "ads/ad_plate.hpp"
 #include "ads/admob_ads.hpp"
 #include "ads/bonus_coins.hpp"
+#include "ads/mediation/vendrix.hpp"
 #include "ads/vungle_video.hpp"
 #include "devtools/dev_tools.hpp"
 #include "foundation/fill_options.hpp"
@@ -132,6 +133,11 @@ std::unique_ptr<platform::Alerts> ownAlertsFor(const AppConfig& config) {
   return std::make_unique<platform::Alerts>();
 }
 
+std::unique_ptr<platform::NotificationCenter> ownNotificationsFor(const AppConfig& config) {
+  if (config.host.notifications != nullptr) return nullptr;
+  return std::make_unique<platform::NotificationCenter>();
+}
+
 }  // namespace
 
 // The include step: the game-analytics plugin, screen metrics and flags, the preferences bag
@@ -142,6 +148,7 @@ App::App(AppConfig config)
       ownAudio_(ownAudioFor(config_, ownRuntime_ ? *ownRuntime_ : *config_.host.runtime)),
       ownAlerts_(ownAlertsFor(config_)),
       ownUrls_(ownUrlsFor(config_)),
+      ownNotifications_(ownNotificationsFor(config_)),
       runtime(ownRuntime_ ? *ownRuntime_ : *config_.host.runtime),
       audio(ownAudio_ ? *ownAudio_ : *config_.host.audio),
       alerts(ownAlerts_ ? *ownAlerts_ : *config_.host.alerts),
@@ -155,6 +162,7 @@ App::App(AppConfig config)
       analytics(sessionAnalyticsFor(config_, runtime)),
       social(socialFor(config_, runtime, urls)),
       sheets(sheetsFor(config_, runtime, urls)),
+      notificationCenter(ownNotifications_ ? *ownNotifications_ : *config_.host.notifications),
       localNotifications(localNotificationsFor(config_, runtime, deviceState, notificationCenter)),
       push(pushFor(config_, runtime, notificationCenter)),
       metrics(computeScreenMetrics(config_.device, runtime.stage().contentWidth(),
@@ -284,6 +292,10 @@ void startGame(App& app) {
   app.game = std::make_unique<GameScript>(app.gameContext());
   app.gameContext().game = app.game.get();
   app.game->start();
+}
+
+std::shared_ptr<MediationArea> App::mediationArea() const {
+  return mediation;
 }
 
 void App::showPurchasePopup(std::string_view type, std::optional<int> amount) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ads/banner_ads.hpp"
+#include "ads/mediation_area.hpp"
+#include "ads/revmob_link.hpp"
 #include "app/app_config.hpp"
 #include "foundation/console.hpp"
 #include "foundation/options.hpp"
@@ -53,6 +55,7 @@ class Sound;
 class StatusToast;
 class TouchBlocker;
 class UsageEvents;
+class Vendrix;
 class VungleVideo;
 
 // The composition root of one run of the game: it owns the runtime, the settings and one object
@@ -69,6 +72,7 @@ class App {
   std::unique_ptr<platform::Alerts> ownAlerts_;
   platform::DeviceState ownDeviceState_{};
   std::unique_ptr<platform::UrlOpener> ownUrls_;
+  std::unique_ptr<platform::NotificationCenter> ownNotifications_;
 
  public:
   // On a device the start-up asks for a rating after this long, on every n-th start.
@@ -100,9 +104,9 @@ class App {
   // The platform's social network and compose sheets.
   std::shared_ptr<platform::SocialService> social;
   std::shared_ptr<platform::ComposeSheets> sheets;
-  // Notifications shown to the player and not yet opened; the platform's local notifications
-  // and push plugin post into it.
-  platform::NotificationCenter notificationCenter;
+  // Notifications shown to the player and not yet opened (the App's own, or the host's); the
+  // platform's local notifications and push plugin post into it.
+  platform::NotificationCenter& notificationCenter;
   std::shared_ptr<platform::LocalNotifications> localNotifications;
   std::shared_ptr<platform::PushService> push;
   ScreenMetrics metrics;
@@ -149,6 +153,12 @@ class App {
   std::shared_ptr<ShareHelpers> shareHelpers;
   // Test builds only.
   std::unique_ptr<DevTools> devTools;
+  // The second full-screen SDK's glue as the mediation calls it; does nothing until it is built.
+  std::shared_ptr<RevMobLink> revmob = std::make_shared<RevMobLink>();
+  // The ad mediation, when the build names its configuration (`options.adUrl`).
+  std::shared_ptr<Vendrix> mediation;
+  // The mediation as a screen that covers it sees it; nullptr in a run without one.
+  std::shared_ptr<MediationArea> mediationArea() const;
   // The local-notification list ("content_notifications") and its schedule.
   std::vector<ScheduleEntry> notificationSchedule;
   std::unique_ptr<ScheduledNotifications> scheduledNotifications;

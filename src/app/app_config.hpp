@@ -23,6 +23,7 @@
 #include "platform/services/analytics_services.hpp"
 #include "platform/services/compose_sheets.hpp"
 #include "platform/services/local_notifications.hpp"
+#include "platform/services/notification_center.hpp"
 #include "platform/services/push_service.hpp"
 #include "platform/services/social_desktop.hpp"
 #include "platform/services/social_service.hpp"
@@ -38,6 +39,8 @@ struct AppHost {
   // The phone's system UI state (badge, idle timer, status bar) and where links go.
   platform::DeviceState* deviceState = nullptr;
   platform::UrlOpener* urls = nullptr;
+  // Where the notifications that fall due or arrive are shown to the player.
+  platform::NotificationCenter* notifications = nullptr;
 };
 
 // Everything an App is started with: the build, the device, the runtime's folders and clock,

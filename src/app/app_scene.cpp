@@ -17,6 +17,18 @@ constexpr std::string_view kContentHostVariable = "GLYPHTALE_CONTENT_HOST";
 constexpr std::string_view kSocialHostVariable = "GLYPHTALE_SOCIAL_HOST";
 // The push service: the development server's push host, when this variable names it.
 constexpr std::string_view kPushHostVariable = "GLYPHTALE_PUSH_HOST";
+// The ad mediation: its configuration and the adapters' ad servers at the development server's
+// stand-ins under /mediation, when this variable names that server.
+constexpr std::string_view kMediationHostVariable = "GLYPHTALE_MEDIATION_HOST";
+
+void useMediationHost(BuildSettings& settings, const std::string& host) {
+  const std::string root = host + "/mediation";
+  settings.adUrl = root + "/config.json";
+  settings.mediation.admobServer = root + "/admob";
+  settings.mediation.admobAdServices = root + "/admob";
+  settings.mediation.inmobiLive = root + "/inmobi/showad.asm";
+  settings.mediation.inmobiSandbox = root + "/inmobi/showad.asm";
+}
 
 BuildSettings settingsOfThisRun() {
   BuildSettings settings;
@@ -26,6 +38,8 @@ BuildSettings settingsOfThisRun() {
   if (social && !social->empty()) settings.socialNetworkHost = *social;
   const auto push = systemEnvironment(kPushHostVariable);
   if (push && !push->empty()) settings.pushHost = *push;
+  const auto mediation = systemEnvironment(kMediationHostVariable);
+  if (mediation && !mediation->empty()) useMediationHost(settings, *mediation);
   return settings;
 }
 
@@ -39,7 +53,8 @@ class AppScene : public platform::Scene {
                        .audio = &engine.audio(),
                        .alerts = &engine.alerts(),
                        .deviceState = &engine.deviceState(),
-                       .urls = &engine.urls()},
+                       .urls = &engine.urls(),
+                       .notifications = &engine.notifications()},
               .settings = settingsOfThisRun(),
               .launchNotification = launchNotification}) {
     startGame(app_);

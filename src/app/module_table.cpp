@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/bonus_coins.hpp"
+#include "ads/mediation/vendrix.hpp"
 #include "ads/vungle_video.hpp"
 #include "app/app.hpp"
 #include "devtools/dev_tools.hpp"
@@ -259,6 +260,24 @@ void loadShareHelpers(App& app) {
       [&app]() -> GameContext* { return app.game ? &app.gameContext() : nullptr; });
 }
 
+// Nothing starts the mediation but a configuration address: then it is set up from it, started
+// and shown once the document arrives.
+void loadMediation(App& app) {
+  if (app.options.adUrl.empty()) return;
+  app.mediation =
+      std::make_shared<Vendrix>(VendrixContext{.runtime = &app.runtime,
+                                               .urls = &app.urls,
+                                               .revmob = app.revmob.get(),
+                                               .metrics = &app.metrics,
+                                               .device = &app.device(),
+                                               .servers = app.config().settings.mediation});
+  app.mediation->initFromUrl(app.options.adUrl, [&app](bool ok) {
+    if (!ok || !app.mediation) return;
+    app.mediation->start();
+    app.mediation->show();
+  });
+}
+
 struct ModuleRow {
   std::string_view name;
   bool testBuildsOnly = false;
@@ -295,6 +314,8 @@ void loadModules(App& app) {
     row.load(app);
     app.loadedModules_.push_back(row.name);
   }
+  // Not a module of the table: only a build that names the configuration has it.
+  loadMediation(app);
 }
 
 }  // namespace glyphtale

@@ -21,6 +21,17 @@ struct PlatformIds {
   std::optional<std::string> pushIDGameThrive{};
 };
 
+// The ad servers that the mediation's adapters ask, and their test ids.
+struct MediationServers {
+  std::string admobServer = "https://mads.admob-ads.example";
+  // Pages of the ad server's own hosts load in the web popup; others open outside.
+  std::string admobAdServices = "https://adservices.admob-ads.example";
+  std::string admobTestPublisherId = "b4e19c07a3f52d8";
+  std::string inmobiLive = "https://ads.inmobi-ads.example/showad.asm";
+  std::string inmobiSandbox = "https://sandbox.inmobi-ads.example/showad.asm";
+  std::string inmobiTestSiteId = "7f3c2a9e41b0d58c6e2f9a14b3d70c85";
+};
+
 // Hosts, identifiers and where the secrets come from: the settings of a build that `options`
 // is filled from. Secrets have no value here; they are read from the environment at start.
 struct BuildSettings {
@@ -67,6 +78,10 @@ struct BuildSettings {
   // Environment variables that hold the secrets.
   std::string gameAnalyticsSecretVariable = "GLYPHTALE_GAME_ANALYTICS_SECRET";
   std::string fbAppSecretVariable = "GLYPHTALE_FB_APP_SECRET";
+  // The ad mediation's configuration document; empty: the run has no mediation.
+  std::string adUrl{};
+  MediationServers mediation{};
+
   // Where the analytics services post their events; empty: they only keep them on the device.
   std::string analyticsCollectorUrl = "";
 };

@@ -45,6 +45,7 @@ void setLinks(Options& options, bool isAndroid, const BuildSettings& settings) {
   }
   options.fbUrl = settings.socialHost + "/t71";
   options.fbImageUrl = settings.contentHost + "/t71.png";
+  options.adUrl = settings.adUrl;
 }
 
 void setIdentifiers(Options& options, bool isAndroid, const BuildSettings& settings,

@@ -45,6 +45,8 @@ struct Options : GameSettings {
   std::string pushUrl{};
   std::string fbUrl{};
   std::string fbImageUrl{};
+  // The ad mediation's configuration; empty: no mediation.
+  std::string adUrl{};
 
   std::string instagramUsername{};
   std::string appId{};

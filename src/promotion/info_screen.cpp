@@ -117,25 +117,29 @@ void InfoScreen::nextSlide() {
                                               .color = color,
                                               .width = wrapWidth}));
   };
-  if (const auto shadow = lines(platform::Color::gray(1.0, 0.4))) shadow->setY(1.0);
-  lines(platform::Color::gray(0.0, 0.7));
+  const auto shadow = lines(platform::Color::gray(1.0, 0.4));
+  const auto face = lines(platform::Color::gray(0.0, 0.7));
+  if (shadow && face) shadow->setY(face->y() + 1.0);
+  block->setAnchor(0.5, 0.5);
+  block->setPosition(m.cx, m.cy - kTextAbovePlate);
   // Too wide a word squeezes the block to the wrap width.
-  if (scaleToBox(block, wrapWidth)) alignObj(ui, *block, true, false);
+  scaleToBox(block, wrapWidth);
   auto plate = slide_->insert(
       createInfoPlate(ui, {.width = wrapWidth, .height = block->height(), .useImage = true}));
   plate->setPosition(m.cx, m.cy);
   slide_->insert(block);
-  block->setY(m.cy - kTextAbovePlate);
   slide_->setTouchHandler([this](TouchEvent& event) {
     if (event.phase == TouchPhase::Ended) nextSlide();
     return true;
   });
 
+  // Squeezed and placed about its centre, in the screen's own units: the screen is scaled
+  // to keep the banner's room once the first slide is up.
+  slide_->setAnchor(0.5, 0.5);
   scaleToBox(slide_, std::nullopt, kMaxSlideHeight);
   const double lift =
       ui.options->adHeight / 2.0 - 10.0 + (shareBar_ ? shareBar_->height() / 4.0 : 0.0);
-  alignObj(ui, *slide_);
-  slide_->setY(slide_->y() - lift);
+  slide_->setPosition(m.cx, m.cy - lift);
   context_.events->trackEvent("slide_" + std::to_string(slideNumber_), "infoscreen");
 }
 

@@ -128,6 +128,8 @@ std::shared_ptr<Group> PromoView::build(const UiContext& ui, PromoViewSettings s
       auto backdrop =
           view->insert(Image::create("t_promo/fade.png", BaseFolder::Resource, m.sw, m.sh));
       backdrop->setPosition(m.cx, m.cy);
+      // The picture is opaque: at half strength it dims the screen instead of hiding it.
+      backdrop->setAlpha(0.5);
       backdrop->setTouchHandler(onEnded(settings.onClose));
       auto popup = view->insert(picture(entry.width, entry.height));
       popup->setPosition(m.cx, m.cy);

@@ -6,6 +6,7 @@
 #include "foundation/save_store.hpp"
 #include "game/game_fixture.hpp"
 #include "notifications/game_thrive.hpp"
+#include "platform/backend/sdl/notification_banner.hpp"
 #include "platform/services/push_desktop.hpp"
 #include "push_host.hpp"
 #include "support/local_http_server.hpp"
@@ -45,9 +46,12 @@ class PushEndToEnd : public test_support::GameFixture {
   std::shared_ptr<devserver::PushHostState> state;
 };
 
-TEST_F(PushEndToEnd, TheGamesPluginReceivesASentNotificationAndItsAlertPaysTheReward) {
+TEST_F(PushEndToEnd, ASentNotificationReachesTheGameAndOpeningItsBannerPaysTheReward) {
   settings.pushHost = server.url("");
   App& app = startAtMainMenu();
+  // The banner a window without a desktop notification service draws.
+  platform::NotificationBanner banner(app.notificationCenter, app.runtime.clock(),
+                                      app.runtime.textMeasurer(), 320);
   const auto device = [this] {
     return read(
         [](auto& s) { return s.waiting.empty() ? std::string() : s.waiting.begin()->first; });
@@ -55,9 +59,9 @@ TEST_F(PushEndToEnd, TheGamesPluginReceivesASentNotificationAndItsAlertPaysTheRe
   ASSERT_TRUE(until([&] { return !device().empty(); }));
   const int before = app.db->getReveals();
   send(device(), {{"coins", "3"}});
-  ASSERT_TRUE(until([&] { return !app.notificationCenter.shown().empty(); }));
+  ASSERT_TRUE(until([&] { return banner.sync() != nullptr; }));
   EXPECT_EQ(app.notificationCenter.shown()[0].alert, "Hints for you");
-  ASSERT_TRUE(app.notificationCenter.open(app.notificationCenter.shown()[0].id));
+  ASSERT_TRUE(banner.open());
   // In use: the alert asks first.
   ASSERT_NE(app.alerts.shown(), nullptr);
   app.alerts.press(2);

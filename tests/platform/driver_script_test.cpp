@@ -47,8 +47,9 @@ TEST(DriverScript, ReadsEveryCommand) {
       "dump tree.json\r\n"
       "quit\n"
       "waitFor \"Play now\" 2000\n"
-      "waitFor Tap me 50");
-  ASSERT_EQ(c.size(), 13u);
+      "waitFor Tap me 50\n"
+      "openNotification");
+  ASSERT_EQ(c.size(), 14u);
   EXPECT_EQ(c[0].op, ScriptOp::Wait);
   EXPECT_EQ(c[0].numbers, std::vector<double>{250});
   EXPECT_EQ(c[0].line, 2);
@@ -67,6 +68,7 @@ TEST(DriverScript, ReadsEveryCommand) {
   EXPECT_EQ(c[11].numbers, std::vector<double>{2000});
   EXPECT_EQ(c[12].argument, "Tap me");
   EXPECT_EQ(c[12].numbers, std::vector<double>{50});
+  EXPECT_EQ(c[13].op, ScriptOp::OpenNotification);
 }
 
 TEST(DriverScript, RefusesWhatItCannotRead) {
@@ -94,6 +96,8 @@ TEST(DriverScript, RefusesWhatItCannotRead) {
            Case{"tapText", "script line 1: tapText needs a text: tapText"},
            Case{"screenshot", "script line 1: screenshot needs a text: screenshot"},
            Case{"quit now", "script line 1: unexpected words after quit: quit now"},
+           Case{"openNotification 2",
+                "script line 1: unexpected words after openNotification: openNotification 2"},
            Case{"waitFor Play", "script line 1: waitFor needs 1 number(s): waitFor Play"},
            Case{"waitFor 100", "script line 1: waitFor needs a text: waitFor 100"},
            Case{"waitFor \"Play\" 3600001",
@@ -317,6 +321,7 @@ TEST_F(DriverTest, FailuresStopTheRunWithExitCodeOne) {
            Case{"suspend\ntap 1 1", "script line 2: the app is suspended; resume it first\n"},
            Case{"tapText Alert\ntapText Tap me",
                 "script line 2: an alert is open; answer it first (alert N)\n"},
+           Case{"openNotification", "script line 1: no notification is shown\n"},
        }) {
     driver_ = std::make_unique<ScriptDriver>(*engine_, nullptr);
     testing::internal::CaptureStderr();
@@ -325,6 +330,22 @@ TEST_F(DriverTest, FailuresStopTheRunWithExitCodeOne) {
     while (engine_->alerts().press(1)) {
     }
   }
+}
+
+// As a click on the newest banner: that one opens, once, and the older one waits for the next.
+TEST_F(DriverTest, OpenNotificationOpensTheNewestShownOne) {
+  NotificationCenter& center = engine_->notifications();
+  std::vector<std::string> opened;
+  for (const char* alert : {"older", "newer"}) {
+    center.post("Glyphtale", alert, [&opened, alert] { opened.emplace_back(alert); });
+  }
+  EXPECT_EQ(run("openNotification"), 0);
+  EXPECT_EQ(opened, std::vector<std::string>{"newer"});
+  ASSERT_EQ(center.shown().size(), 1u);
+  driver_ = std::make_unique<ScriptDriver>(*engine_, nullptr);
+  EXPECT_EQ(run("openNotification"), 0);
+  EXPECT_EQ(opened, (std::vector<std::string>{"newer", "older"}));
+  EXPECT_TRUE(center.shown().empty());
 }
 
 TEST_F(DriverTest, AlertPressAnswersTheDemoAlert) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No session bus: the window draws its own notification banner, whatever the machine runs.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
     options_.documents = temp_.path() / "docs";
   }
   int run(std::vector<std::function<void(SDL_Window*)>> frames) {
@@ -156,6 +159,26 @@ TEST_F(WindowTest, AnOpenAlertTakesTheTouchesAndItsButtonAnswers) {
                  [](SDL_Window*) {}}),
             0);
   EXPECT_EQ(answered, 2);
+  EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "applicationExit"}));
+}
+
+// A tap on the notification banner opens it, even over an open alert; the app under it sees no
+// touch.
+TEST_F(WindowTest, ATapOnTheNotificationBannerOpensItOnce) {
+  int opened = 0;
+  std::vector<std::function<void(SDL_Window*)>> frames{[&](SDL_Window*) {
+    seen_.engine->alerts().show("Title", "Message", {"OK"});
+    seen_.engine->notifications().post("Glyphtale", "Hints for you", [&] { ++opened; });
+  }};
+  // Real frames: time for the banner to slide in.
+  frames.resize(20, [](SDL_Window*) {});
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONDOWN}) {
+    frames.emplace_back([type](SDL_Window* w) { pushMouse(w, type, 0.5, 30.0 / 568); });
+  }
+  frames.emplace_back([](SDL_Window* w) { pushMouse(w, SDL_MOUSEBUTTONUP, 0.5, 30.0 / 568); });
+  frames.emplace_back([](SDL_Window*) {});
+  EXPECT_EQ(run(std::move(frames)), 0);
+  EXPECT_EQ(opened, 1);
   EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "applicationExit"}));
 }
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -170,6 +172,53 @@ TEST_F(WebPopupTest, APageReachesNoLocalFileAndRunsNoScript) {
   EXPECT_EQ(popup_->address(), own);
   const auto texts = shownTexts();
   EXPECT_EQ(texts, std::vector<std::string>{"x"});
+}
+
+// Passes texts on to the real measurer and keeps what it was asked.
+class RecordingMeasurer : public TextMeasurer {
+ public:
+  explicit RecordingMeasurer(std::shared_ptr<const TextMeasurer> real) : real_(std::move(real)) {}
+  TextSize measure(std::string_view text, std::string_view font, double size, double wrapWidth,
+                   double lineHeight) const override {
+    asked.emplace_back(std::string(text) + "@" + std::to_string(size));
+    return real_->measure(text, font, size, wrapWidth, lineHeight);
+  }
+  mutable std::vector<std::string> asked;
+
+ private:
+  std::shared_ptr<const TextMeasurer> real_;
+};
+
+TEST_F(WebPopupTest, AStillPageIsDrawnAgainWithoutLayoutAndMeasuresEachTextOnce) {
+  auto recording = std::make_shared<RecordingMeasurer>(runtime_->textMeasurer());
+  runtime_->setTextMeasurer(recording);
+  std::string words;
+  for (int i = 0; i < 30; ++i) words += "play free <b>play</b> ";
+  openPage("<html><body style='margin:0; background:#ffffff'><p style='margin:0'>" + words +
+           "</p><p style='font-size:30px'>play</p></body></html>");
+  settle();
+  ASSERT_EQ(popup_->layouts(), 1U);
+
+  auto asked = recording->asked;
+  ASSERT_FALSE(asked.empty());
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(std::adjacent_find(asked.begin(), asked.end()), asked.end())
+      << "a text was measured twice in the same size";
+
+  const auto drawnBox = [this] {
+    canvas_->render(*runtime_->root(), 320, 568);
+    std::vector<std::array<std::uint8_t, 4>> pixels;
+    for (int y = 100; y < 150; ++y) {
+      for (int x = 0; x < 320; ++x) pixels.push_back(canvas_->pixel(x, y));
+    }
+    return pixels;
+  };
+  const auto before = drawnBox();
+  const std::size_t texts = shownTexts().size();
+  for (int i = 0; i < 10; ++i) runtime_->step(16);
+  EXPECT_EQ(drawnBox(), before);
+  EXPECT_EQ(popup_->layouts(), 1U);
+  EXPECT_EQ(shownTexts().size(), texts);
 }
 
 TEST(WebPopupPages, HostilePagesAreRefusedOrLaidOutSafely) {

@@ -1,7 +1,8 @@
 // The development server of every outside service the game speaks to, on 127.0.0.1, one port:
 //   content_server [--port N] [--social FOLDER] [FOLDER]
 // The remote documents of FOLDER at the top (read at every request, so an edited document is
-// served at once), and the social host under /social with the sample player and friends.
+// served at once), the social host under /social with the sample player and friends, and the ad
+// mediation's configuration and ad-server stand-ins under /mediation.
 
 #include <httplib.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "mediation_host.hpp"
 #include "push_host.hpp"
 #include "social_host.hpp"
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
   httplib::Server server;
   glyphtale::devserver::addSocialHost(server, social);
   glyphtale::devserver::addPushHost(server);
+  glyphtale::devserver::addMediationHost(server, GLYPHTALE_SAMPLE_MEDIATION);
   server.Get(
       R"(/([^/]*))", [&folder](const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.matches[1];
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
       });
   std::printf(
-      "content_server: %s on http://127.0.0.1:%d, the social host at /social, push at /push\n",
+      "content_server: %s on http://127.0.0.1:%d, the social host at /social, push at /push, "
+      "ads at /mediation\n",
       folder.c_str(), port);
   std::fflush(stdout);
   if (!server.listen("127.0.0.1", port)) {

@@ -12,6 +12,7 @@
 #include "platform/native/device_state.hpp"
 #include "platform/native/url_opener.hpp"
 #include "platform/runtime/runtime.hpp"
+#include "platform/services/notification_center.hpp"
 
 namespace glyphtale::platform {
 
@@ -36,7 +37,8 @@ struct EngineParts {
 };
 
 // Everything the engine gives one run of the app, wired together: folders, the runtime (clock,
-// display tree, timers, transitions, events), sound, web requests, alerts, links and the device.
+// display tree, timers, transitions, events), sound, web requests, alerts, links, the device and
+// the notifications shown to the player.
 // A backend (window or headless) builds it and drives step(); the app is built on it.
 class Engine {
  public:
@@ -55,6 +57,7 @@ class Engine {
   UrlOpener& urls() { return urls_; }
   const DeviceInfo& device() const { return device_; }
   DeviceState& deviceState() { return deviceState_; }
+  NotificationCenter& notifications() { return notifications_; }
 
   const std::shared_ptr<AudioDevice>& audioDevice() const { return audioDevice_; }
   const std::shared_ptr<UrlLauncher>& urlLauncher() const { return urlLauncher_; }
@@ -68,6 +71,7 @@ class Engine {
   UrlOpener urls_;
   DeviceInfo device_;
   DeviceState deviceState_;
+  NotificationCenter notifications_;
 };
 
 // What a run shows (the game; until it exists, the engine's demo), built once the engine stands

@@ -9,6 +9,7 @@
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
+#include "platform/display/text_measure_cache.hpp"
 
 namespace glyphtale::platform {
 namespace {
@@ -26,7 +27,8 @@ void placeBox(T& object, double x, double y, double w, double h) {
 }  // namespace
 
 HtmlPainter::HtmlPainter(std::shared_ptr<const TextMeasurer> measurer, HtmlPainterHooks hooks)
-    : measurer_(std::move(measurer)), hooks_(std::move(hooks)) {}
+    : measurer_(std::make_shared<TextMeasureCache>(std::move(measurer))),
+      hooks_(std::move(hooks)) {}
 
 std::string HtmlPainter::resolve(const std::string& reference) const {
   if (base_.empty()) return reference;

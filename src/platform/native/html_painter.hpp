@@ -98,6 +98,8 @@ class HtmlPainter : public litehtml::document_container {
   std::string resolveFrom(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl) const;
   void fillBox(const litehtml::position& box, litehtml::web_color color);
 
+  // Our measurer behind a memory: a page measures the same words many times, and every text
+  // it draws measures itself once more.
   std::shared_ptr<const TextMeasurer> measurer_;
   HtmlPainterHooks hooks_;
   std::shared_ptr<Group> target_;

@@ -5,7 +5,7 @@
 namespace glyphtale::platform {
 
 CanvasScreenshot canvasScreenshot(Engine& engine, std::shared_ptr<const FontCatalog> fonts,
-                                  AlertOverlay& overlay) {
+                                  WindowOverlays& overlay) {
   std::shared_ptr<SoftwareCanvas> canvas;
   return [&engine, fonts = std::move(fonts), &overlay,
           canvas](const std::filesystem::path& file) mutable {

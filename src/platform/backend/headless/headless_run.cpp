@@ -10,9 +10,9 @@
 #include "platform/backend/headless/canvas_screenshot.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/photo_library.hpp"
-#include "platform/backend/sdl/alert_overlay.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
+#include "platform/backend/sdl/window_overlays.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/files/run_folder.hpp"
 #include "platform/runtime/log.hpp"
@@ -39,8 +39,12 @@ int play(const RunOptions& options, const FolderRoots& folders,
   engine.step(0);
 
   const Stage& stage = engine.runtime().stage();
-  AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
-                       stage.contentHeight());
+  AlertOverlay alert(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
+                     stage.contentHeight());
+  // Headless runs draw every notification as the banner, the same on every machine.
+  NotificationBanner banner(engine.notifications(), engine.runtime().clock(),
+                            engine.runtime().textMeasurer(), stage.contentWidth());
+  WindowOverlays overlay(alert, &banner);
   const CanvasScreenshot screenshot = canvasScreenshot(engine, fonts, overlay);
   // Without a screen of the player's, captures go to the run's documents.
   engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(

@@ -24,6 +24,7 @@ const std::map<std::string_view, Shape>& shapes() {
       {"tapText", {ScriptOp::TapText, 0, true}},
       {"waitFor", {ScriptOp::WaitFor, 1, true}},
       {"alert", {ScriptOp::Alert, 1, false}},
+      {"openNotification", {ScriptOp::OpenNotification, 0, false}},
       {"suspend", {ScriptOp::Suspend, 0, false}},
       {"resume", {ScriptOp::Resume, 0, false}},
       {"screenshot", {ScriptOp::Screenshot, 0, true}},

@@ -14,6 +14,7 @@ enum class ScriptOp {
   TapText,
   WaitFor,
   Alert,
+  OpenNotification,
   Suspend,
   Resume,
   Screenshot,
@@ -32,7 +33,7 @@ struct ScriptCommand {
 
 // Reads a whole script, one command a line:
 //   wait MS | tap X Y | drag X1 Y1 X2 Y2 MS | tapText TEXT | waitFor TEXT MS | alert N |
-//   suspend | resume | screenshot FILE.png | dump FILE.json | quit
+//   openNotification | suspend | resume | screenshot FILE.png | dump FILE.json | quit
 // Blank lines and lines starting with "#" are skipped; TEXT may be in double quotes. Nothing
 // (and the first fault, with its line number, in `error`) when a line is not one of these.
 std::optional<std::vector<ScriptCommand>> parseScript(std::string_view text, std::string* error);

@@ -131,6 +131,14 @@ std::string ScriptDriver::execute(const ScriptCommand& c) {
       runFor(kFrameMs);
       return {};
     }
+    case ScriptOp::OpenNotification: {
+      // As a click on the newest one, on its banner or the desktop's.
+      NotificationCenter& center = engine_.notifications();
+      if (center.shown().empty()) return "no notification is shown";
+      center.open(center.shown().back().id);
+      runFor(kFrameMs);
+      return {};
+    }
     case ScriptOp::Suspend:
       engine_.runtime().queueSystemEvent({SystemEventType::ApplicationSuspend});
       runFor(kFrameMs);

@@ -20,6 +20,8 @@ class AlertOverlay {
 
   // The dialog of the alert shown now, rebuilt when that changed; nullptr when none is open.
   const Group* sync();
+  // That dialog as the last sync left it (empty when none), to draw inside another tree.
+  const std::shared_ptr<Group>& tree() const { return root_; }
   // The button (from 1) of the shown dialog under a content point, or 0.
   int buttonAt(Point content) const;
   // Shows a button as held down (0: none).

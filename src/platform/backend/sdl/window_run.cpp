@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -12,11 +13,13 @@
 #include "platform/backend/headless/canvas_screenshot.hpp"
 #include "platform/backend/photo_library.hpp"
 #include "platform/backend/sdl/alert_overlay.hpp"
+#include "platform/backend/sdl/desktop_notifier.hpp"
 #include "platform/backend/sdl/mixer_audio_device.hpp"
 #include "platform/backend/sdl/picture_decoder.hpp"
 #include "platform/backend/sdl/scene_renderer.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/backend/sdl/sub_buffer_present.hpp"
+#include "platform/backend/sdl/window_overlays.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/native/window_title.hpp"
@@ -128,7 +131,7 @@ void decodeShown(const DisplayObject& object, const Files& files, PictureDecoder
 // Turns the window's input and life-cycle events into the app's touches and system events.
 class WindowLoop {
  public:
-  WindowLoop(Engine& engine, SDL_Window* window, AlertOverlay& overlay)
+  WindowLoop(Engine& engine, SDL_Window* window, WindowOverlays& overlay)
       : engine_(engine), window_(window), overlay_(overlay) {}
 
   // False once the window is closed.
@@ -149,7 +152,7 @@ class WindowLoop {
 
   Engine& engine_;
   SDL_Window* window_;
-  AlertOverlay& overlay_;
+  WindowOverlays& overlay_;
   bool suspended_ = false;
   bool away_ = false;  // hidden, minimised or without focus
   bool exposed_ = true;
@@ -159,6 +162,9 @@ class WindowLoop {
   int nextFinger_ = 1;
   std::set<int> onStage_;  // touches the app has seen begin
   int heldButton_ = 0;
+  // The touch on the notification banner, and the notification it began on.
+  std::optional<int> bannerTouch_;
+  std::uint64_t bannerHeld_ = 0;
 };
 
 Point WindowLoop::toContent(double windowX, double windowY) const {
@@ -173,21 +179,37 @@ Point WindowLoop::toContent(double windowX, double windowY) const {
 void WindowLoop::touch(TouchPhase phase, Point p, int id) {
   const bool began = phase == TouchPhase::Began;
   const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-  if (began && overlay_.sync() == nullptr) onStage_.insert(id);
+  // The banner lies over everything: a tap on it opens its notification.
+  NotificationBanner* banner = overlay_.banner();
+  if (began && banner != nullptr && banner->contains(p)) {
+    bannerTouch_ = id;
+    bannerHeld_ = banner->showing();
+    return;
+  }
+  if (bannerTouch_ == id) {
+    if (!ends) return;
+    bannerTouch_.reset();
+    if (phase == TouchPhase::Ended && banner->showing() == bannerHeld_ && banner->contains(p)) {
+      banner->open();
+    }
+    return;
+  }
+  AlertOverlay& alert = overlay_.alert();
+  if (began && alert.sync() == nullptr) onStage_.insert(id);
   if (onStage_.contains(id)) {
     engine_.runtime().queueTouch({phase, p.x, p.y, id});
     if (ends) onStage_.erase(id);
     return;
   }
   // The alert is modal: its buttons take every touch that began while it was open.
-  if (overlay_.sync() == nullptr) return;
-  if (began) heldButton_ = overlay_.buttonAt(p);
-  const int under = overlay_.buttonAt(p);
-  overlay_.setPressed(under == heldButton_ ? heldButton_ : 0);
+  if (alert.sync() == nullptr) return;
+  if (began) heldButton_ = alert.buttonAt(p);
+  const int under = alert.buttonAt(p);
+  alert.setPressed(under == heldButton_ ? heldButton_ : 0);
   if (ends) {
     const int button = heldButton_;
     heldButton_ = 0;
-    overlay_.setPressed(0);
+    alert.setPressed(0);
     if (phase == TouchPhase::Ended && button != 0 && under == button) {
       engine_.alerts().press(button);
     }
@@ -312,8 +334,11 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   }
   auto made = std::async(rendererThreadsAllowed() ? std::launch::async : std::launch::deferred,
                          makeRenderer, window.get());
-  AlertOverlay overlay(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
-                       stage.contentHeight());
+  AlertOverlay alert(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
+                     stage.contentHeight());
+  const NotificationDisplay notifications =
+      chooseNotificationDisplay(engine.notifications(), engine.runtime(), "Glyphtale");
+  WindowOverlays overlay(alert, notifications.banner.get());
   WindowLoop loop(engine, window.get(), overlay);
   engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(
       engine.runtime().clock(), userPicturesFolder, canvasScreenshot(engine, fonts, overlay)));
@@ -355,18 +380,19 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
       SDL_SetWindowTitle(window.get(), windowTitle("Glyphtale", shownBadge).c_str());
     }
 
-    const DisplayObject* alert = overlay.sync();
+    const DisplayObject* over = overlay.sync();
     const DisplayObject& root = *engine.runtime().root();
-    // A new alert, a picture rewritten or a window that lost what it showed: all drawn again.
-    const bool whole = loop.takeExposed() || scene.picturesChanged() || alert != shownOverlay;
-    const bool changed = whole || root.hasChanges() || (alert != nullptr && alert->hasChanges());
-    shownOverlay = alert;
+    // An overlay come or gone, a picture rewritten or a window that lost what it showed: all
+    // drawn again.
+    const bool whole = loop.takeExposed() || scene.picturesChanged() || over != shownOverlay;
+    const bool changed = whole || root.hasChanges() || (over != nullptr && over->hasChanges());
+    shownOverlay = over;
     if (changed) {
       int ow = 0;
       int oh = 0;
       SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
       const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
-      const auto& drawn = scene.drawChanges(root, stretch, alert, whole, presenter != nullptr);
+      const auto& drawn = scene.drawChanges(root, stretch, over, whole, presenter != nullptr);
       if (presenter) {
         presenter->present(drawn);
       } else {
@@ -375,7 +401,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     }
     // After the drawing, which reads what changed.
     root.takeChanges();
-    if (alert != nullptr) alert->takeChanges();
+    if (over != nullptr) over->takeChanges();
     if (hooks.afterFrame && !hooks.afterFrame(window.get(), changed)) running = false;
     // Waits out the frame, taking the events that come meanwhile, so that a still screen sleeps
     // and a display without vsync gets no more frames than one with it. A present that waited
