@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,14 +83,15 @@ class RenderChangesTest : public ::testing::Test {
   }
 
   // A picture with a translucent half, so that what lies under it shows.
-  void writePicture(const std::string& name) {
+  void writePicture(const std::string& name, const std::string& folder = "res", Uint8 red = 255) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_NE(s, nullptr);
     const SDL_Rect top{0, 0, 32, 16};
     const SDL_Rect bottom{0, 16, 32, 16};
-    SDL_FillRect(s.get(), &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s.get(), &top, SDL_MapRGBA(s->format, red, 0, 0, 255));
     SDL_FillRect(s.get(), &bottom, SDL_MapRGBA(s->format, 0, 0, 255, 100));
-    ASSERT_EQ(IMG_SavePNG(s.get(), (temp_.path() / "res" / name).c_str()), 0);
+    std::filesystem::create_directories((temp_.path() / folder / name).parent_path());
+    ASSERT_EQ(IMG_SavePNG(s.get(), (temp_.path() / folder / name).c_str()), 0);
   }
 
   // Draws the frame both ways and says whether they differ; the changes are taken after.
@@ -111,6 +113,53 @@ class RenderChangesTest : public ::testing::Test {
   }
   std::size_t redrawn() const { return kept_.scene->pixelsRedrawn(); }
 
+  // Every kind of change the tree can show, one after another.
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  std::vector<Change> changes() {
+    return {
+        {"a shape moves", [&] { circle_->setPosition(130, 140); }},
+        {"a colour changes",
+         [&] {
+           rounded_->setFillColor({1, 0, 1, 1});
+         }},
+        {"a stroke widens", [&] { rounded_->setStrokeWidth(8); }},
+        {"a group moves its children", [&] { group_->setPosition(-20, 30); }},
+        {"a group fades", [&] { group_->setAlpha(0.4); }},
+        {"a picture turns", [&] { picture_->setRotation(30); }},
+        {"a picture grows", [&] { picture_->setScale(1.7, 1.7); }},
+        {"a text changes", [&] { text_->setText("Goodbye, world"); }},
+        {"a text scales", [&] { text_->setScale(0.6, 0.6); }},
+        {"an object comes",
+         [&] {
+           auto dot = root_->insert(Circle::create(10));
+           dot->setPosition(40, 40);
+           dot->setFillColor({1, 1, 0, 1});
+         }},
+        {"an object goes", [&] { circle_->removeSelf(); }},
+        {"one goes to the front", [&] { root_->toFront(*group_); }},
+        {"one goes to the back", [&] { root_->insertAt(1, picture_); }},
+        {"a group hides", [&] { group_->setVisible(false); }},
+        {"a group shows again", [&] { group_->setVisible(true); }},
+        {"a clipped child slides out", [&] { slider_->setPosition(330, 500); }},
+        {"a clip narrows", [&] { clipped_->setClip(Bounds::of(100, 470, 200, 530)); }},
+        {"the back changes under everything",
+         [&] {
+           back_->setFillColor({0, 0, 0, 1});
+         }},
+        {"an object is freed and one takes its place",
+         [&] {
+           text_->removeSelf();
+           text_.reset();
+           text_ = root_->insert(
+               Text::create(measurer_, {.text = "New", .size = 30, .color = {1, 0, 0, 1}}));
+           text_->setPosition(60, 380);
+         }},
+    };
+  }
+
   test_support::TempFolder temp_;
   std::unique_ptr<SdlLibrary> library_;
   std::unique_ptr<Files> files_;
@@ -131,52 +180,47 @@ class RenderChangesTest : public ::testing::Test {
 
 TEST_F(RenderChangesTest, EveryKindOfChangeShowsAsAWholeFrameWould) {
   ASSERT_TRUE(sameAsWhole());
-  struct Change {
-    const char* what;
-    std::function<void()> make;
-  };
-  const std::vector<Change> changes = {
-      {"a shape moves", [&] { circle_->setPosition(130, 140); }},
-      {"a colour changes",
-       [&] {
-         rounded_->setFillColor({1, 0, 1, 1});
-       }},
-      {"a stroke widens", [&] { rounded_->setStrokeWidth(8); }},
-      {"a group moves its children", [&] { group_->setPosition(-20, 30); }},
-      {"a group fades", [&] { group_->setAlpha(0.4); }},
-      {"a picture turns", [&] { picture_->setRotation(30); }},
-      {"a picture grows", [&] { picture_->setScale(1.7, 1.7); }},
-      {"a text changes", [&] { text_->setText("Goodbye, world"); }},
-      {"a text scales", [&] { text_->setScale(0.6, 0.6); }},
-      {"an object comes",
-       [&] {
-         auto dot = root_->insert(Circle::create(10));
-         dot->setPosition(40, 40);
-         dot->setFillColor({1, 1, 0, 1});
-       }},
-      {"an object goes", [&] { circle_->removeSelf(); }},
-      {"one goes to the front", [&] { root_->toFront(*group_); }},
-      {"one goes to the back", [&] { root_->insertAt(1, picture_); }},
-      {"a group hides", [&] { group_->setVisible(false); }},
-      {"a group shows again", [&] { group_->setVisible(true); }},
-      {"a clipped child slides out", [&] { slider_->setPosition(330, 500); }},
-      {"a clip narrows", [&] { clipped_->setClip(Bounds::of(100, 470, 200, 530)); }},
-      {"the back changes under everything",
-       [&] {
-         back_->setFillColor({0, 0, 0, 1});
-       }},
-      {"an object is freed and one takes its place",
-       [&] {
-         text_->removeSelf();
-         text_.reset();
-         text_ = root_->insert(
-             Text::create(measurer_, {.text = "New", .size = 30, .color = {1, 0, 0, 1}}));
-         text_->setPosition(60, 380);
-       }},
-  };
-  for (const Change& change : changes) {
+  for (const Change& change : changes()) {
     change.make();
     EXPECT_TRUE(sameAsWhole()) << change.what;
+  }
+}
+
+// Over a still tree, a dot that moves each frame is drawn over a copy of what lies under it; each
+// change to that comes while the dot goes on moving.
+TEST_F(RenderChangesTest, ChangesUnderWhatMovesShowAsAWholeFrameWould) {
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  int step = 0;
+  const auto moveDot = [&] { dot->setPosition(40 + 7 * (step % 30), 60 + 13 * (step % 30)); };
+  for (; step < 12; ++step) {
+    moveDot();
+    ASSERT_TRUE(sameAsWhole()) << "frame " << step;
+  }
+  // Only the dot is drawn again: what lies under it comes from the copy.
+  EXPECT_EQ(kept_.scene->objectsDrawn(), 1u);
+  for (const Change& change : changes()) {
+    change.make();
+    root_->toFront(*dot);
+    for (int frame = 0; frame < 10; ++frame, ++step) {
+      moveDot();
+      EXPECT_TRUE(sameAsWhole()) << change.what << ", frame " << frame;
+    }
+  }
+}
+
+// A downloaded picture is read again when its file is rewritten, as the window then asks for a
+// whole frame; one under what moves is no exception.
+TEST_F(RenderChangesTest, ARewrittenPictureUnderWhatMovesShowsTheNewFile) {
+  writePicture("photo.png", "docs");
+  auto photo = root_->insert(Image::create("photo.png", BaseFolder::Documents, 200, 200));
+  photo->setPosition(160, 200);
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  for (int frame = 0; frame < 24; ++frame) {
+    dot->setPosition(40 + 7 * frame, 60 + 13 * frame);
+    ASSERT_TRUE(sameAsWhole(kept_.scene->picturesChanged())) << "frame " << frame;
+    if (frame == 12) writePicture("photo.png", "docs", 40);
   }
 }
 

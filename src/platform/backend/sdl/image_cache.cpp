@@ -114,6 +114,12 @@ void ImageCache::keep(const std::string& file, BaseFolder folder) {
   e.ahead = decoder_->decodeLater(*path);
 }
 
+void ImageCache::adopt(const std::string& file, std::future<DecodedPicture> decoded) {
+  auto& entries = entries_[static_cast<std::size_t>(BaseFolder::Resource)];
+  if (!decoded.valid() || entries.contains(file)) return;
+  entries.emplace(file, Entry{}).first->second.ahead = std::move(decoded);
+}
+
 bool ImageCache::filesChanged() const {
   for (const BaseFolder folder : {BaseFolder::Documents, BaseFolder::Temporary}) {
     for (const auto& [file, e] : entries_[static_cast<std::size_t>(folder)]) {

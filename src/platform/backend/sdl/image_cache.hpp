@@ -58,6 +58,9 @@ class ImageCache {
   Picture getSized(const std::string& file, BaseFolder folder, int width, int height);
   // Counts the picture as in use this frame without drawing it, and decodes it ahead.
   void keep(const std::string& file, BaseFolder folder);
+  // Takes a resource picture decoded ahead elsewhere (before this cache had a renderer), unless
+  // the cache holds it already. What decodes it must outlive the cache.
+  void adopt(const std::string& file, std::future<DecodedPicture> decoded);
   // Whether a picture drawn in the last frame was rewritten since.
   bool filesChanged() const;
   void endFrame();

@@ -42,6 +42,10 @@ bool sameAffine(const Affine& a, const Affine& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
+bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  return a.has_value() == b.has_value() && (!a || SDL_RectEquals(&*a, &*b));
+}
+
 bool overlaps(const Bounds& box, const SDL_Rect& r) {
   return !box.isEmpty() && box.xMin < r.x + r.w && box.xMax > r.x && box.yMin < r.y + r.h &&
          box.yMax > r.y;
@@ -51,6 +55,12 @@ bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
+// Frames a bottom leaf draws the same before the still texture takes it in: what changes now
+// and then is not drawn there again and again.
+constexpr std::uint32_t kStillFrames = 8;
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -75,9 +85,11 @@ void SceneRenderer::prepare(const DisplayObject& root, const Affine& contentToOu
   cullCovered();
 }
 
-void SceneRenderer::drawLeaves(const std::optional<SDL_Rect>& area) {
+void SceneRenderer::drawLeaves(const std::optional<SDL_Rect>& area, std::size_t first,
+                               std::size_t end) {
   std::optional<SDL_Rect> clip;
-  for (const Leaf& leaf : leaves_) {
+  for (std::size_t i = first; i < std::min(end, leaves_.size()); ++i) {
+    const Leaf& leaf = leaves_[i];
     if (leaf.covered) continue;
     std::optional<SDL_Rect> want = leaf.clip;
     if (area) {
@@ -86,7 +98,7 @@ void SceneRenderer::drawLeaves(const std::optional<SDL_Rect>& area) {
       if (!overlaps(leaf.reach, inside)) continue;
       want = inside;
     }
-    if (want.has_value() != clip.has_value() || (clip && !SDL_RectEquals(&*clip, &*want))) {
+    if (!sameClip(clip, want)) {
       clip = want;
       SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
     }
@@ -133,21 +145,28 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
     canvasSize_ = size;
     whole = true;
   }
+  matchLast();
   damage_ = DamageRegion(size.x, size.y);
   if (whole) {
     damage_.addAll();
   } else {
-    damageSince(lastLeaves_, damage_);
+    damageSinceLast(damage_);
   }
   drawn_ = 0;
   redrawn_ = 0;
+  const bool fromStill =
+      !damage_.rects().empty() && updateStill(size, onCanvas ? canvas_.get() : nullptr, whole);
   for (const SDL_Rect& rect : damage_.rects()) {
-    // Black first, as a whole frame starts.
+    // What the still texture holds, or black first, as a whole frame starts.
     SDL_RenderSetClipRect(renderer_, &rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &rect);
-    drawLeaves(rect);
+    if (fromStill) {
+      SDL_RenderCopy(renderer_, stillTexture_.get(), &rect, &rect);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &rect);
+    }
+    drawLeaves(rect, still_.size());
     redrawn_ += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
   }
   keepShown(damage_);
@@ -161,47 +180,113 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   return damage_.rects();
 }
 
-void SceneRenderer::damageSince(const std::vector<Leaf>& last, DamageRegion& damage) const {
+bool SceneRenderer::drawsAs(const Leaf& old, const Leaf& leaf) {
+  return !leaf.changed && sameAffine(old.m, leaf.m) && old.alpha == leaf.alpha &&
+         sameClip(old.clip, leaf.clip) && old.reach == leaf.reach && old.covered == leaf.covered;
+}
+
+void SceneRenderer::matchLast() {
   std::unordered_map<const DisplayObject*, std::size_t> before;
-  before.reserve(last.size());
-  for (std::size_t i = 0; i < last.size(); ++i) before.emplace(last[i].object, i);
-  std::vector<bool> matched(last.size(), false);
+  before.reserve(lastLeaves_.size());
+  for (std::size_t i = 0; i < lastLeaves_.size(); ++i) before.emplace(lastLeaves_[i].object, i);
+  lastIndex_.assign(leaves_.size(), kNone);
+  for (std::size_t i = 0; i < leaves_.size(); ++i) {
+    Leaf& leaf = leaves_[i];
+    const auto it = before.find(leaf.object);
+    if (it == before.end()) continue;
+    lastIndex_[i] = it->second;
+    const Leaf& old = lastLeaves_[it->second];
+    if (drawsAs(old, leaf)) leaf.stillFrames = old.stillFrames + 1;
+  }
+}
+
+void SceneRenderer::damageSinceLast(DamageRegion& damage) const {
+  std::vector<bool> matched(lastLeaves_.size(), false);
   const auto add = [&damage](const Leaf& leaf) {
     if (!leaf.covered) damage.add(leaf.reach);
   };
   // Leaves that kept their order among each other and their state draw as they did; one that
   // moved past others in the order is drawn again where it was and where it is.
   std::size_t next = 0;
-  for (const Leaf& leaf : leaves_) {
-    const auto it = before.find(leaf.object);
-    if (it == before.end()) {
+  for (std::size_t i = 0; i < leaves_.size(); ++i) {
+    const Leaf& leaf = leaves_[i];
+    const std::size_t at = lastIndex_[i];
+    if (at == kNone) {
       add(leaf);
       continue;
     }
-    const Leaf& old = last[it->second];
-    matched[it->second] = true;
+    const Leaf& old = lastLeaves_[at];
+    matched[at] = true;
     if (old.covered && leaf.covered) continue;
-    if (leaf.changed || it->second < next || !sameAffine(old.m, leaf.m) ||
-        old.alpha != leaf.alpha || old.clip.has_value() != leaf.clip.has_value() ||
-        (old.clip && !SDL_RectEquals(&*old.clip, &*leaf.clip)) || old.reach != leaf.reach ||
-        old.covered != leaf.covered) {
+    if (at < next || !drawsAs(old, leaf)) {
       add(old);
       add(leaf);
       continue;
     }
-    next = it->second + 1;
+    next = at + 1;
   }
-  for (std::size_t i = 0; i < last.size(); ++i) {
-    if (!matched[i]) add(last[i]);
+  for (std::size_t i = 0; i < lastLeaves_.size(); ++i) {
+    if (!matched[i]) add(lastLeaves_[i]);
   }
 }
 
+bool SceneRenderer::updateStill(SDL_Point size, SDL_Texture* target, bool whole) {
+  // What it holds stays good while those bottom leaves draw as they did then; a whole frame
+  // (a picture file rewritten, say) draws it again too.
+  bool good = !whole && stillTexture_ && stillSize_.x == size.x && stillSize_.y == size.y &&
+              still_.size() <= leaves_.size();
+  for (std::size_t i = 0; good && i < still_.size(); ++i) {
+    good = still_[i].object == leaves_[i].object && drawsAs(still_[i], leaves_[i]);
+  }
+  if (!good) still_.clear();
+  // A picture of the documents or temporary folders can be rewritten under the same object: it
+  // is drawn each time, so that the cache sees the new file.
+  const auto keeps = [](const Leaf& leaf) {
+    return leaf.stillFrames >= kStillFrames &&
+           (leaf.object->kind() != DisplayKind::Image ||
+            static_cast<const Image&>(*leaf.object).baseFolder() == BaseFolder::Resource);
+  };
+  std::size_t standing = 0;
+  while (standing < leaves_.size() && keeps(leaves_[standing])) ++standing;
+  if (standing > still_.size()) {
+    if (!stillTexture_ || stillSize_.x != size.x || stillSize_.y != size.y) {
+      stillTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+      stillSize_ = size;
+      if (stillTexture_) {
+        SDL_SetTextureBlendMode(stillTexture_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(stillTexture_.get(), SDL_ScaleModeNearest);
+      }
+    }
+    still_.clear();
+    if (!stillTexture_ || SDL_SetRenderTarget(renderer_, stillTexture_.get()) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const std::size_t drawn = drawn_;
+    drawLeaves(std::nullopt, 0, standing);
+    drawn_ = drawn;
+    still_.assign(leaves_.begin(), leaves_.begin() + static_cast<std::ptrdiff_t>(standing));
+    SDL_SetRenderTarget(renderer_, target);
+  }
+  return !still_.empty();
+}
+
 void SceneRenderer::keepShown(const DamageRegion& damage) {
-  for (const Leaf& leaf : leaves_) {
-    if (leaf.covered || leaf.object->kind() != DisplayKind::Text) continue;
-    const bool drawn = std::any_of(damage.rects().begin(), damage.rects().end(),
+  for (std::size_t i = 0; i < leaves_.size(); ++i) {
+    const Leaf& leaf = leaves_[i];
+    if (leaf.covered) continue;
+    const bool drawn = i >= still_.size() &&
+                       std::any_of(damage.rects().begin(), damage.rects().end(),
                                    [&](const SDL_Rect& r) { return overlaps(leaf.reach, r); });
-    if (!drawn) texts_.get(static_cast<const Text&>(*leaf.object), textScale(leaf.m));
+    if (drawn) continue;
+    if (leaf.object->kind() == DisplayKind::Text) {
+      texts_.get(static_cast<const Text&>(*leaf.object), textScale(leaf.m));
+    } else if (leaf.object->kind() == DisplayKind::Image) {
+      const auto& image = static_cast<const Image&>(*leaf.object);
+      images_.keep(image.file(), image.baseFolder());
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,7 +29,9 @@ class Text;
 //
 // A window draws with drawChanges: over the last frame (in a canvas, or on an output that keeps
 // it), again only where the tree shows something else than it did, so that a small animation
-// over a still screen costs its own pixels and not the whole window's.
+// over a still screen costs its own pixels and not the whole window's. What lies under the first
+// thing that moves, once it stood still for a few frames, is kept drawn in a texture of its own,
+// so that a rectangle drawn again copies it and draws only what lies above.
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, const Files& files,
@@ -71,6 +74,7 @@ class SceneRenderer {
         std::count_if(leaves_.begin(), leaves_.end(), [](const Leaf& l) { return l.covered; }));
   }
   const ImageCache& images() const { return images_; }
+  ImageCache& images() { return images_; }
 
  private:
   // Something the frame may draw, as the tree is walked: where it lands on the output.
@@ -82,15 +86,26 @@ class SceneRenderer {
     Bounds reach;  // output pixels it may touch
     bool changed;  // the object says it shows something new
     bool covered = false;
+    std::uint32_t stillFrames = 0;  // frames in a row it drew as in the last one
   };
 
   // Walks the tree into the leaves and decides what is covered.
   void prepare(const DisplayObject& root, const Affine& contentToOutput,
                const DisplayObject* overlay);
-  // Draws the leaves that are not covered, each clipped to `area` as well, when given.
-  void drawLeaves(const std::optional<SDL_Rect>& area);
-  // Adds where this frame's leaves show something else than `last` showed.
-  void damageSince(const std::vector<Leaf>& last, DamageRegion& damage) const;
+  // Draws the leaves from `first` up to `end` that are not covered, each clipped to `area` as
+  // well, when given.
+  void drawLeaves(const std::optional<SDL_Rect>& area, std::size_t first = 0,
+                  std::size_t end = static_cast<std::size_t>(-1));
+  // Whether a leaf draws as `old` did: nothing new in it, in the same place, light and clip.
+  static bool drawsAs(const Leaf& old, const Leaf& leaf);
+  // Finds each leaf among the last frame's and counts how long it has drawn the same.
+  void matchLast();
+  // Adds where this frame's leaves show something else than the last frame's showed.
+  void damageSinceLast(DamageRegion& damage) const;
+  // Brings the still texture up to date with the leaves that stood still longest at the bottom,
+  // drawing it again when more of them did than it holds (or with `whole`); then draws to
+  // `target` again. False when it holds nothing.
+  bool updateStill(SDL_Point size, SDL_Texture* target, bool whole);
   // Keeps the textures of what shows and is not drawn again, so that they are not released.
   void keepShown(const DamageRegion& damage);
   double textScale(const Affine& m) const;
@@ -116,6 +131,11 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   std::vector<Leaf> leaves_;
   std::vector<Leaf> lastLeaves_;
+  std::vector<std::size_t> lastIndex_;  // of each leaf among lastLeaves_, or none
+  // The bottom leaves as the still texture holds them drawn (empty when it holds nothing).
+  std::vector<Leaf> still_;
+  TexturePtr stillTexture_;
+  SDL_Point stillSize_{};
   TexturePtr canvas_;
   SDL_Point canvasSize_{};
   std::size_t redrawn_ = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -13,10 +15,13 @@
 #include "platform/backend/sdl/alert_overlay.hpp"
 #include "platform/backend/sdl/desktop_notifier.hpp"
 #include "platform/backend/sdl/mixer_audio_device.hpp"
+#include "platform/backend/sdl/picture_decoder.hpp"
 #include "platform/backend/sdl/scene_renderer.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/backend/sdl/sub_buffer_present.hpp"
 #include "platform/backend/sdl/window_overlays.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
 #include "platform/native/window_title.hpp"
 #include "platform/runtime/log.hpp"
 #include "platform/text/font_table.hpp"
@@ -73,6 +78,54 @@ SDL_Point windowSize(const DeviceInfo& device, double contentHeight) {
   }
   return {std::max(160, static_cast<int>(std::lround(w))),
           std::max(160, static_cast<int>(std::lround(h)))};
+}
+
+// The window's renderer. Made on a thread of its own while the app builds on the event thread (a
+// GL context on a software rasteriser takes about as long as the app): that thread lets the
+// context go, and the renderer takes it up on the event thread at its first drawing. Nothing
+// else uses the window meanwhile.
+struct MadeRenderer {
+  RendererPtr renderer;
+  bool vsync = true;
+  std::string error;  // SDL's errors are the thread's own
+};
+
+MadeRenderer makeRenderer(SDL_Window* window) {
+  MadeRenderer made;
+  made.renderer.reset(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!made.renderer) {
+    made.vsync = false;
+    made.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!made.renderer) made.error = SDL_GetError();
+  if (SDL_GL_GetCurrentContext() != nullptr) SDL_GL_MakeCurrent(window, nullptr);
+  return made;
+}
+
+// X11 takes a context made on one thread up on another; elsewhere the renderer stays on the
+// event thread.
+bool rendererThreadsAllowed() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && std::string_view(driver) == "x11";
+}
+
+// Asks `decoder` for the resource pictures under `object` that may show, by file.
+void decodeShown(const DisplayObject& object, const Files& files, PictureDecoder& decoder,
+                 std::map<std::string, std::future<DecodedPicture>>& out) {
+  if (!object.isVisible() || object.alpha() <= 0.0) return;
+  if (object.kind() == DisplayKind::Group) {
+    for (const auto& child : static_cast<const Group&>(object).children()) {
+      decodeShown(*child, files, decoder, out);
+    }
+    return;
+  }
+  if (object.kind() != DisplayKind::Image) return;
+  const auto& image = static_cast<const Image&>(object);
+  if (image.baseFolder() != BaseFolder::Resource || out.contains(image.file())) return;
+  if (const auto path = files.pathFor(image.file(), BaseFolder::Resource)) {
+    out.emplace(image.file(), decoder.decodeLater(*path));
+  }
 }
 
 // Turns the window's input and life-cycle events into the app's touches and system events.
@@ -287,22 +340,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     logLine(std::string("window: ") + SDL_GetError());
     return 1;
   }
-  bool vsync = true;
-  RendererPtr renderer(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer) {
-    vsync = false;
-    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  }
-  if (!renderer) {
-    logLine(std::string("renderer: ") + SDL_GetError());
-    return 1;
-  }
-
-  const double frameMs = frameLength(window.get(), vsync);
-  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
-  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
-  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
+  auto made = std::async(rendererThreadsAllowed() ? std::launch::async : std::launch::deferred,
+                         makeRenderer, window.get());
   AlertOverlay alert(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                      stage.contentHeight());
   const NotificationDisplay notifications =
@@ -314,6 +353,21 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const auto app = makeScene(engine);
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
+
+  // The first frame's pictures decode meanwhile, if the renderer is not ready yet.
+  PictureDecoder firstDecoder;
+  std::map<std::string, std::future<DecodedPicture>> firstPictures;
+  decodeShown(*engine.runtime().root(), engine.files(), firstDecoder, firstPictures);
+  auto [renderer, vsync, rendererError] = made.get();
+  if (!renderer) {
+    logLine("renderer: " + rendererError);
+    return 1;
+  }
+  const double frameMs = frameLength(window.get(), vsync);
+  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
+  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
+  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
+  for (auto& [file, decoded] : firstPictures) scene.images().adopt(file, std::move(decoded));
 
   bool running = true;
   const DisplayObject* shownOverlay = nullptr;
