@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -80,14 +79,12 @@ SDL_Point windowSize(const DeviceInfo& device, double contentHeight) {
           std::max(160, static_cast<int>(std::lround(h)))};
 }
 
-// The window's renderer. Made on a thread of its own while the app builds on the event thread (a
-// GL context on a software rasteriser takes about as long as the app): that thread lets the
-// context go, and the renderer takes it up on the event thread at its first drawing. Nothing
-// else uses the window meanwhile.
+// The window's renderer, made on the event thread (SDL's renderers are not for other threads):
+// the first screen's pictures decode on a worker meanwhile.
 struct MadeRenderer {
   RendererPtr renderer;
   bool vsync = true;
-  std::string error;  // SDL's errors are the thread's own
+  std::string error;
 };
 
 MadeRenderer makeRenderer(SDL_Window* window) {
@@ -99,15 +96,7 @@ MadeRenderer makeRenderer(SDL_Window* window) {
     made.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   }
   if (!made.renderer) made.error = SDL_GetError();
-  if (SDL_GL_GetCurrentContext() != nullptr) SDL_GL_MakeCurrent(window, nullptr);
   return made;
-}
-
-// X11 takes a context made on one thread up on another; elsewhere the renderer stays on the
-// event thread.
-bool rendererThreadsAllowed() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && std::string_view(driver) == "x11";
 }
 
 // Asks `decoder` for the resource pictures under `object` that may show, by file.
@@ -340,8 +329,6 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     logLine(std::string("window: ") + SDL_GetError());
     return 1;
   }
-  auto made = std::async(rendererThreadsAllowed() ? std::launch::async : std::launch::deferred,
-                         makeRenderer, window.get());
   AlertOverlay alert(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                      stage.contentHeight());
   const NotificationDisplay notifications =
@@ -354,11 +341,11 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
 
-  // The first frame's pictures decode meanwhile, if the renderer is not ready yet.
+  // The first frame's pictures decode while the renderer is made.
   PictureDecoder firstDecoder;
   std::map<std::string, std::future<DecodedPicture>> firstPictures;
   decodeShown(*engine.runtime().root(), engine.files(), firstDecoder, firstPictures);
-  auto [renderer, vsync, rendererError] = made.get();
+  auto [renderer, vsync, rendererError] = makeRenderer(window.get());
   if (!renderer) {
     logLine("renderer: " + rendererError);
     return 1;
