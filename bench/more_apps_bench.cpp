@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -84,9 +85,11 @@ class MoreAppsRun {
     if (const auto shown = screen()) shown->close();
     engine_->step(kFrameMs);
   }
+  void step() { engine_->step(kFrameMs); }
+  void draw() { canvas_->render(*engine_->runtime().root(), 320, 568); }
   void frame() {
-    engine_->step(kFrameMs);
-    canvas_->render(*engine_->runtime().root(), 320, 568);
+    step();
+    draw();
   }
   std::size_t pictureBytes() const { return canvas_->pictureBytesHeld(); }
 
@@ -121,9 +124,10 @@ void BM_MoreAppsFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MoreAppsFirstFrame)->Unit(benchmark::kMillisecond);
 
-// Each frame scrolls on by 7 units. The picture memory is what the cache holds once the screen
-// is open, and at the end, after the whole list has gone by: icons of entries far out of view
-// are not kept.
+// Each frame scrolls on by 7 units; the frame's time is also given as its two halves, the step
+// (the game, with the screen building and removing entries) and the drawing into the software
+// canvas. The picture memory is what the cache holds once the screen is open, and at the end,
+// after the whole list has gone by: icons of entries far out of view are not kept.
 void BM_MoreAppsScrollFrame(benchmark::State& state) {
   MoreAppsRun run;
   if (!run.ready() || !run.open()) {
@@ -134,11 +138,22 @@ void BM_MoreAppsScrollFrame(benchmark::State& state) {
   const auto screen = run.screen();
   const double openedBytes = static_cast<double>(run.pictureBytes());
   double y = 0.0;
+  std::chrono::duration<double, std::milli> stepping{};
+  std::chrono::duration<double, std::milli> drawing{};
   for (auto _ : state) {
     y = y >= screen->list->maxScroll() ? 0.0 : y + 7.0;
     screen->list->scrollTo(y);
-    run.frame();
+    const auto begin = std::chrono::steady_clock::now();
+    run.step();
+    const auto stepped = std::chrono::steady_clock::now();
+    run.draw();
+    stepping += stepped - begin;
+    drawing += std::chrono::steady_clock::now() - stepped;
   }
+  state.counters["step_ms"] =
+      benchmark::Counter(stepping.count(), benchmark::Counter::kAvgIterations);
+  state.counters["draw_ms"] =
+      benchmark::Counter(drawing.count(), benchmark::Counter::kAvgIterations);
   for (y = 0.0; y < screen->list->maxScroll(); y += 50.0) {
     screen->list->scrollTo(y);
     run.frame();
