@@ -4,17 +4,16 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <system_error>
 
 #include "app/app.hpp"
 #include "game/script/game_script.hpp"
+#include "more_apps_documents.hpp"
 #include "platform/backend/engine.hpp"
 #include "platform/backend/headless/software_canvas.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
-#include "platform/files/file_io.hpp"
 #include "platform/text/font_table.hpp"
 #include "promotion/more_apps.hpp"
 
@@ -25,19 +24,6 @@ namespace glyphtale {
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-constexpr int kApps = 200;
-
-std::string twoHundredApps() {
-  nlohmann::json list = {{"date", 1}, {"order", nlohmann::json::array()}, {"apps", {}}};
-  for (int i = 0; i < kApps; ++i) {
-    const std::string key = "app" + std::to_string(i);
-    list["order"].push_back(key);
-    list["apps"][key] = {{"name_en", "Sample app number " + std::to_string(i)},
-                         {"link_en", "https://tovrane.example/apps/" + key}};
-  }
-  return list.dump();
-}
-
 class MoreAppsRun {
  public:
   MoreAppsRun() {
@@ -46,15 +32,7 @@ class MoreAppsRun {
     const platform::FolderRoots roots{.resource = GLYPHTALE_RESOURCE_DIR,
                                       .documents = folder_ / "documents",
                                       .temporary = folder_ / "tmp"};
-    // The list is in the cache and not due again, so no request is made; every icon is a file.
-    std::filesystem::create_directories(roots.documents);
-    platform::writeFileAtomically(roots.documents / "m.cfg", twoHundredApps());
-    platform::writeFileAtomically(roots.documents / "s.cfg", "laststart=1700000000\n");
-    const auto icon = platform::readWholeFile(roots.resource / "t_moreapps/empty.png");
-    for (int i = 0; i < kApps; ++i) {
-      platform::writeFileAtomically(roots.documents / ("app" + std::to_string(i) + ".png"),
-                                    icon.value_or(""));
-    }
+    writeMoreAppsDocuments(roots.resource, roots.documents, 1'700'000'000);
     fonts_ = std::make_shared<platform::FontCatalog>(
         platform::FontTable::load(roots.resource / platform::FontTable::kFileName).resolver());
     platform::EngineSettings settings;

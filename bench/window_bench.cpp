@@ -18,6 +18,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/app.hpp"
@@ -27,10 +28,12 @@
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
 #include "game/script/game_script.hpp"
+#include "more_apps_documents.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/sdl/window_run.hpp"
 #include "platform/files/file_io.hpp"
 #include "promotion/hints_menu.hpp"
+#include "promotion/more_apps.hpp"
 
 extern char** environ;
 
@@ -40,7 +43,8 @@ extern char** environ;
 // slides in and while the win overlay plays (the bare one presents a cleared window each frame);
 // start to first present and to the end of the process after a quit; and the window's resident
 // memory after a number of solved puzzles; the get-more-hints menu with every row: the frame that
-// opens it and a frame of its scrolling. Skipped, saying so, where no X server starts.
+// opens it and a frame of its scrolling; a frame of the more-apps screen's scrolling, 200 apps.
+// Skipped, saying so, where no X server starts.
 namespace glyphtale {
 namespace {
 
@@ -195,6 +199,22 @@ class DrivenScene : public Scene {
   // The get-more-hints menu as the top bar's shop button opens it.
   void openMenu() { app_.calls.hintShop->showCoinsAlert("menubar"); }
   std::shared_ptr<HintsMenu> menu() const { return app_.game->screens().find<HintsMenu>(); }
+  // The list a scrolling mode moves on and how many rows it has; none until it is open.
+  std::pair<std::shared_ptr<ScrollView>, std::size_t> scrolled(const std::string& mode) const {
+    if (mode == "menu_scroll") {
+      if (const auto shown = menu()) return {shown->list, shown->rows.size()};
+    } else if (const auto shown = app_.moreApps->openedScreen()) {
+      return {shown->list, shown->entries().size()};
+    }
+    return {};
+  }
+  void openScrolled(const std::string& mode) {
+    if (mode == "menu_scroll") {
+      openMenu();
+    } else {
+      app_.moreApps->openScreen();
+    }
+  }
 
  private:
   App app_;
@@ -279,8 +299,16 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
   auto phaseStart = Clock::now();
   const std::vector<int> marks =
       brief() ? std::vector<int>{1, 3} : std::vector<int>{1, 10, 100, 300};
-  const bool menuMode = mode == "menu_open" || mode == "menu_scroll";
-  if (menuMode) writeMenuDocuments(documents);
+  const bool scrollMode = mode == "menu_scroll" || mode == "more_apps_scroll";
+  const bool menuMode = mode == "menu_open" || scrollMode;
+  if (mode == "more_apps_scroll") {
+    writeMoreAppsDocuments(GLYPHTALE_RESOURCE_DIR, documents,
+                           std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
+  } else if (menuMode) {
+    writeMenuDocuments(documents);
+  }
   MenuOpenings openings(brief() ? 2 : 15);
   double scroll = 0.0;
   WindowHooks hooks;
@@ -293,11 +321,11 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
       openings.reportAs("game");
       return false;
     }
-    if (mode == "menu_scroll") {
-      const auto menu = scene->menu();
-      if (!menu) {
+    if (scrollMode) {
+      const auto [list, rows] = scene->scrolled(mode);
+      if (!list) {
         if (step++ > 0) return false;
-        scene->openMenu();
+        scene->openScrolled(mode);
         return true;
       }
       // Past the opening's fade, each frame moves the list on.
@@ -306,14 +334,14 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
         span.emplace();
         frames = 0;
         phaseStart = Clock::now();
-        report("game_rows", static_cast<double>(menu->rows.size()));
+        report("game_rows", static_cast<double>(rows));
       }
       if (msSince(phaseStart) >= ms) {
         span->reportAs("game", frames);
         return false;
       }
-      scroll = scroll >= menu->list->maxScroll() ? 0.0 : scroll + kScrollStep;
-      menu->list->scrollTo(scroll);
+      scroll = scroll >= list->maxScroll() ? 0.0 : scroll + kScrollStep;
+      list->scrollTo(scroll);
       return true;
     }
     if (mode == "quit") {
@@ -553,7 +581,8 @@ void BM_WindowMemory(benchmark::State& state, const std::string& problem) {
   }
 }
 void registerAll(const std::string& problem) {
-  for (const char* mode : {"still", "entry", "win", "menu_open", "menu_scroll"}) {
+  for (const char* mode :
+       {"still", "entry", "win", "menu_open", "menu_scroll", "more_apps_scroll"}) {
     benchmark::RegisterBenchmark(
         (std::string("BM_WindowFrames/") + mode).c_str(),
         [mode, problem](benchmark::State& state) { BM_WindowFrames(state, mode, problem); })
