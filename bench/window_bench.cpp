@@ -221,11 +221,15 @@ class DrivenScene : public Scene {
   ScriptDriver driver_;
 };
 
+long long epochSecondsNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 // A cached bonus-actions document of every row, stamped now, so that the menu is built from it.
 void writeMenuDocuments(const std::filesystem::path& documents) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now = epochSecondsNow();
   platform::writeFileAtomically(documents / "bc.cfg", everyBonusRowDocument());
   platform::writeFileAtomically(documents / "s.cfg", "laststartxcns=" + std::to_string(now) + "\n");
 }
@@ -302,10 +306,7 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
   const bool scrollMode = mode == "menu_scroll" || mode == "more_apps_scroll";
   const bool menuMode = mode == "menu_open" || scrollMode;
   if (mode == "more_apps_scroll") {
-    writeMoreAppsDocuments(GLYPHTALE_RESOURCE_DIR, documents,
-                           std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count());
+    writeMoreAppsDocuments(GLYPHTALE_RESOURCE_DIR, documents, epochSecondsNow());
   } else if (menuMode) {
     writeMenuDocuments(documents);
   }
