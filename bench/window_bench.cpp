@@ -346,7 +346,8 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
       return true;
     }
     if (mode == "quit") {
-      if (frames < 3) return true;
+      // Frames of the loop, drawn or not: a still screen presents none, and would never quit.
+      if (++step < 3) return true;
       report("quit_at_ms", msSince(start));
       return false;
     }

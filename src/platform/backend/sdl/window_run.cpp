@@ -334,7 +334,6 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const NotificationDisplay notifications =
       chooseNotificationDisplay(engine.notifications(), engine.runtime(), "Glyphtale");
   WindowOverlays overlay(alert, notifications.banner.get());
-  WindowLoop loop(engine, window.get(), overlay);
   engine.runtime().setScreenCapture(std::make_shared<PhotoLibrary>(
       engine.runtime().clock(), userPicturesFolder, canvasScreenshot(engine, fonts, overlay)));
   const auto app = makeScene(engine);
@@ -356,6 +355,9 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
   for (auto& [file, decoded] : firstPictures) scene.images().adopt(file, std::move(decoded));
 
+  // Its clock starts here: the first step does not carry the start-up's time, which would use up
+  // the launch picture's fade before it showed.
+  WindowLoop loop(engine, window.get(), overlay);
   bool running = true;
   const DisplayObject* shownOverlay = nullptr;
   int shownBadge = 0;
