@@ -1,20 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <system_error>
 
-#include "app/app.hpp"
-#include "game/script/game_script.hpp"
+#include "headless_game_run.hpp"
 #include "more_apps_documents.hpp"
-#include "platform/backend/engine.hpp"
-#include "platform/backend/headless/software_canvas.hpp"
-#include "platform/backend/sdl/font_catalog.hpp"
-#include "platform/backend/sdl/sdl_library.hpp"
-#include "platform/text/font_table.hpp"
 #include "promotion/more_apps.hpp"
 
 // The more-apps screen with 200 apps from a cached list, each with an icon file of its own, in
@@ -23,61 +14,27 @@
 namespace glyphtale {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60.0;
 class MoreAppsRun {
  public:
-  MoreAppsRun() {
-    std::string name = (std::filesystem::temp_directory_path() / "glyphtale-bench-XXXXXX").string();
-    if (mkdtemp(name.data()) != nullptr) folder_ = name;
-    const platform::FolderRoots roots{.resource = GLYPHTALE_RESOURCE_DIR,
-                                      .documents = folder_ / "documents",
-                                      .temporary = folder_ / "tmp"};
-    writeMoreAppsDocuments(roots.resource, roots.documents, 1'700'000'000);
-    fonts_ = std::make_shared<platform::FontCatalog>(
-        platform::FontTable::load(roots.resource / platform::FontTable::kFileName).resolver());
-    platform::EngineSettings settings;
-    settings.folders = roots;
-    settings.epochSeconds = 1'700'000'000.0;
-    settings.webWaitsRealTime = false;
-    engine_ = std::make_unique<platform::Engine>(settings, platform::EngineParts{.fonts = fonts_});
-    app_ = std::make_unique<App>(
-        AppConfig{.build = BuildKind::Release,
-                  .host = {.runtime = &engine_->runtime(), .audio = &engine_->audio()},
-                  .console = [](std::string_view) {}});
-    startGame(*app_);
-    for (double t = 0; t < 1500; t += kFrameMs) engine_->step(kFrameMs);
-    canvas_ = platform::SoftwareCanvas::create(640, 1136, engine_->files(), fonts_);
-  }
-  ~MoreAppsRun() {
-    canvas_.reset();
-    app_.reset();
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  MoreAppsRun()
+      : game_([](const platform::FolderRoots& roots) {
+          writeMoreAppsDocuments(roots.resource, roots.documents, 1'700'000'000);
+        }) {}
 
-  bool ready() const { return canvas_ != nullptr; }
-  std::shared_ptr<MoreAppsScreen> screen() const { return app_->moreApps->openedScreen(); }
-  bool open() { return app_->moreApps->openScreen(); }
+  bool ready() const { return game_.ready(); }
+  std::shared_ptr<MoreAppsScreen> screen() const { return game_.app().moreApps->openedScreen(); }
+  bool open() { return game_.app().moreApps->openScreen(); }
   void close() {
     if (const auto shown = screen()) shown->close();
-    engine_->step(kFrameMs);
+    game_.step();
   }
-  void step() { engine_->step(kFrameMs); }
-  void draw() { canvas_->render(*engine_->runtime().root(), 320, 568); }
-  void frame() {
-    step();
-    draw();
-  }
-  std::size_t pictureBytes() const { return canvas_->pictureBytesHeld(); }
+  void step() { game_.step(); }
+  void draw() { game_.draw(); }
+  void frame() { game_.frame(); }
+  std::size_t pictureBytes() const { return game_.pictureBytes(); }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<platform::SdlLibrary> library_ = platform::SdlLibrary::open(0);
-  std::shared_ptr<platform::FontCatalog> fonts_;
-  std::unique_ptr<platform::Engine> engine_;
-  std::unique_ptr<App> app_;
-  std::unique_ptr<platform::SoftwareCanvas> canvas_;
+  bench::HeadlessGameRun game_;
 };
 
 void BM_MoreAppsFirstFrame(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "foundation/html_escape.hpp"
+
 namespace glyphtale {
 
 namespace {
@@ -19,33 +21,6 @@ void replaceAll(std::string& text, std::string_view name, std::string_view value
     text.replace(at, name.size(), value);
     at = text.find(name, at + value.size());
   }
-}
-
-std::string escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 std::string anchor(std::string_view link) {

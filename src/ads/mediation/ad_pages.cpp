@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/html_escape.hpp"
 #include "platform/native/html_page.hpp"
 
 namespace glyphtale {
@@ -27,33 +28,6 @@ std::string adFormEncode(std::string_view text) {
       out += '%';
       out += kHex[byte >> 4];
       out += kHex[byte & 15];
-    }
-  }
-  return out;
-}
-
-std::string escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
     }
   }
   return out;

@@ -9,9 +9,6 @@ namespace glyphtale {
 // that is not a letter or digit as "%XX".
 std::string adFormEncode(std::string_view text);
 
-// Text made safe to stand in HTML, in an attribute value included.
-std::string escapeHtml(std::string_view text);
-
 // The page of an image ad: the picture as a link to the click address. Empty when either
 // address is not http or https, since the page would then open or load something else.
 std::string imageAdPage(std::string_view viewportTag, std::string_view imageUrl,
