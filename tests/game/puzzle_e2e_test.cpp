@@ -13,6 +13,7 @@
 #include "game/content/content_catalogue.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/text/utf8.hpp"
+#include "support/kept_screens.hpp"
 #include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
@@ -293,13 +294,7 @@ TEST_F(PuzzleEndToEnd, ThreePuzzlesWithAHintEachAndThePositionStaysAfterARestart
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"2", "2"}));
 
-  if (const char* keep = std::getenv("GLYPHTALE_KEEP_SCREENS")) {
-    for (const std::string& name : shots) {
-      std::filesystem::copy_file(temp.path() / (name + ".png"),
-                                 std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
+  for (const std::string& name : shots) test_support::keepScreenshot(temp.path() / (name + ".png"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/app.hpp"
 #include "foundation/save_store.hpp"
 #include "platform/files/file_io.hpp"
+#include "support/kept_screens.hpp"
 #include "support/program_environment.hpp"
 #include "support/temp_folder.hpp"
 
@@ -42,10 +43,7 @@ TEST(ShellTour, WalksFromTheMenuThroughTheSettingsToTheCompletionScreenAndBack) 
                            "shell-completed.png", "shell-main-menu-fr.png"}) {
     EXPECT_GT(std::filesystem::file_size(temp.path() / shot), 10'000u) << shot;
     // Kept for comparing the screens of two builds pixel for pixel.
-    if (const char* keep = std::getenv("GLYPHTALE_KEEP_SCREENS")) {
-      std::filesystem::copy_file(temp.path() / shot, std::filesystem::path(keep) / shot,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    test_support::keepScreenshot(temp.path() / shot);
   }
   // Back on a French main menu whose Play button shows the position past the end.
   const std::string tour = platform::readWholeFile(temp.path() / "tour.json").value_or("");

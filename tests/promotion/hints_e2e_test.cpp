@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,12 +13,12 @@
 #include "game/script/game_script.hpp"
 #include "platform/backend/engine.hpp"
 #include "platform/backend/headless/script_driver.hpp"
-#include "platform/backend/headless/software_canvas.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/text/font_table.hpp"
 #include "promotion/rating_prompt.hpp"
+#include "support/kept_screens.hpp"
 #include "support/local_http_server.hpp"
 #include "support/temp_folder.hpp"
 
@@ -65,10 +64,7 @@ class HintsEndToEnd : public ::testing::Test {
         *engine, [this](const std::filesystem::path& file) { return screenshot(file); });
   }
   bool screenshot(const std::filesystem::path& file) {
-    auto canvas = platform::SoftwareCanvas::create(640, 1136, engine->files(), fonts);
-    if (!canvas) return false;
-    canvas->render(*engine->runtime().root(), 320, 568);
-    return canvas->savePng(file);
+    return test_support::drawScreenshot(*engine->runtime().root(), engine->files(), fonts, file);
   }
   bool play(const std::string& script) {
     const auto commands = platform::parseScript(script, nullptr);
@@ -77,10 +73,7 @@ class HintsEndToEnd : public ::testing::Test {
   void keep(const std::string& name) {
     const std::filesystem::path shot = folder.path() / (name + ".png");
     ASSERT_TRUE(screenshot(shot));
-    if (const char* keepIn = std::getenv("GLYPHTALE_KEEP_SCREENS")) {
-      std::filesystem::copy_file(shot, std::filesystem::path(keepIn) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    test_support::keepScreenshot(shot);
   }
   std::string tapAt(const platform::DisplayObject& object) const {
     const platform::Bounds box = object.contentBounds();

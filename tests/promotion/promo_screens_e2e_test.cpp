@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/backend/engine.hpp"
-#include "platform/backend/headless/software_canvas.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/files/file_io.hpp"
 #include "platform/text/font_table.hpp"
 #include "promotion/info_screen.hpp"
 #include "promotion/promo_fixture.hpp"
+#include "support/kept_screens.hpp"
 
 // Each form of the sample promo document of the development server, with its picture, and an
 // info slide, drawn as the window draws them. With GLYPHTALE_KEEP_SCREENS set, the screenshots
@@ -47,15 +46,10 @@ class PromoScreensEndToEnd : public PromoFixture {
     host.audio = &engine->audio();
   }
   void keep(const std::string& name) {
-    auto canvas = platform::SoftwareCanvas::create(640, 1136, app->runtime.files(), fonts);
-    ASSERT_NE(canvas, nullptr);
-    canvas->render(*app->runtime.root(), 320, 568);
     const std::filesystem::path shot = folder.path() / (name + ".png");
-    ASSERT_TRUE(canvas->savePng(shot));
-    if (const char* keepIn = std::getenv("GLYPHTALE_KEEP_SCREENS")) {
-      std::filesystem::copy_file(shot, std::filesystem::path(keepIn) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    ASSERT_TRUE(
+        test_support::drawScreenshot(*app->runtime.root(), app->runtime.files(), fonts, shot));
+    test_support::keepScreenshot(shot);
   }
 
   std::unique_ptr<platform::SdlLibrary> library = platform::SdlLibrary::open(0);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,7 +14,6 @@
 #include "game/menus/main_menu.hpp"
 #include "game/top_bar/top_bar.hpp"
 #include "platform/backend/engine.hpp"
-#include "platform/backend/headless/software_canvas.hpp"
 #include "platform/backend/sdl/font_catalog.hpp"
 #include "platform/backend/sdl/sdl_library.hpp"
 #include "platform/services/compose_desktop.hpp"
@@ -24,6 +22,7 @@
 #include "social/connect_splash.hpp"
 #include "social/friends_list.hpp"
 #include "social_host.hpp"
+#include "support/kept_screens.hpp"
 #include "support/local_http_server.hpp"
 
 // A player logs in from the main menu against the development social host, sees the friends'
@@ -73,15 +72,10 @@ class SocialScreensEndToEnd : public test_support::GameFixture {
     });
   }
   void keep(const std::string& name) {
-    auto canvas = platform::SoftwareCanvas::create(640, 1136, app->runtime.files(), fonts);
-    ASSERT_NE(canvas, nullptr);
-    canvas->render(*app->runtime.root(), 320, 568);
     const std::filesystem::path shot = folder.path() / (name + ".png");
-    ASSERT_TRUE(canvas->savePng(shot));
-    if (const char* keepIn = std::getenv("GLYPHTALE_KEEP_SCREENS")) {
-      std::filesystem::copy_file(shot, std::filesystem::path(keepIn) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    ASSERT_TRUE(
+        test_support::drawScreenshot(*app->runtime.root(), app->runtime.files(), fonts, shot));
+    test_support::keepScreenshot(shot);
   }
 
   void TearDown() override { app.reset(); }
