@@ -6,8 +6,7 @@
 
 #include "ads/full_screen_rotation.hpp"
 #include "ads/revmob_helper.hpp"
-#include "app/app.hpp"
-#include "app/app_scene.hpp"
+#include "demo/demo_app.hpp"
 #include "foundation/pop_buttons.hpp"
 #include "foundation/text_layout.hpp"
 #include "platform/backend/run_program.hpp"
@@ -22,17 +21,9 @@ using platform::Color;
 class FullScreenAdsDemo : public platform::Scene {
  public:
   explicit FullScreenAdsDemo(platform::Engine& engine)
-      : app_({.build = BuildKind::Test,
-              .device = deviceProfileOf(engine.device()),
-              .host = {.runtime = &engine.runtime(),
-                       .audio = &engine.audio(),
-                       .alerts = &engine.alerts()}}) {
+      : app_(demoAppConfig(engine, BuildKind::Test)) {
     const ScreenMetrics& m = app_.metrics;
-    screen_ = app_.runtime.root()->insert(platform::Group::create());
-    screen_
-        ->insert(
-            platform::Image::create("images/bgr.png", platform::BaseFolder::Resource, m.sw, m.sh))
-        ->setPosition(m.cx, m.cy);
+    screen_ = demoScreen(app_);
     auto title = screen_->insert(autoWrappedText(app_.ui, {.text = "Full-screen house ads",
                                                            .font = app_.options.headlineFont,
                                                            .size = 24,

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.hpp"
-#include "app/app_scene.hpp"
+#include "demo/demo_app.hpp"
 #include "foundation/debug_alert.hpp"
 #include "foundation/effects.hpp"
 #include "foundation/language_menu.hpp"
@@ -30,19 +29,10 @@ constexpr Color kInk = Color::bytes(70, 48, 30);
 
 class HelpersDemo : public platform::Scene {
  public:
-  explicit HelpersDemo(platform::Engine& engine)
-      : app_({.build = BuildKind::Test,
-              .device = deviceProfileOf(engine.device()),
-              .host = {.runtime = &engine.runtime(),
-                       .audio = &engine.audio(),
-                       .alerts = &engine.alerts()}}) {
+  explicit HelpersDemo(platform::Engine& engine) : app_(demoAppConfig(engine, BuildKind::Test)) {
     const UiContext& ui = app_.ui;
     const ScreenMetrics& m = app_.metrics;
-    screen_ = app_.runtime.root()->insert(platform::Group::create());
-    screen_
-        ->insert(
-            platform::Image::create("images/bgr.png", platform::BaseFolder::Resource, m.sw, m.sh))
-        ->setPosition(m.cx, m.cy);
+    screen_ = demoScreen(app_);
 
     auto sound = screen_->insert(createSoundButton(ui, {.ipadScale = 1}));
     sound->setPosition(10, 10);

@@ -3,8 +3,7 @@
 // a script for its screenshot.
 #include <memory>
 
-#include "app/app.hpp"
-#include "app/app_scene.hpp"
+#include "demo/demo_app.hpp"
 #include "foundation/language_menu.hpp"
 #include "platform/backend/run_program.hpp"
 #include "platform/display/image.hpp"
@@ -24,12 +23,7 @@ BuildSettings contentServerSettings() {
 class SingleAppDemo : public platform::Scene {
  public:
   explicit SingleAppDemo(platform::Engine& engine)
-      : app_({.build = BuildKind::Release,
-              .device = deviceProfileOf(engine.device()),
-              .host = {.runtime = &engine.runtime(),
-                       .audio = &engine.audio(),
-                       .alerts = &engine.alerts()},
-              .settings = contentServerSettings()}),
+      : app_(demoAppConfig(engine, BuildKind::Release, contentServerSettings())),
         carousel_(AppListContext{.ui = &app_.ui,
                                  .document = {.runtime = &app_.runtime,
                                               .propertyBag = &app_.propertyBag,
@@ -43,11 +37,7 @@ class SingleAppDemo : public platform::Scene {
                                  .defaultLink = app_.config().settings.makerWebAddress},
                   app_.language.get()) {
     const ScreenMetrics& m = app_.metrics;
-    screen_ = app_.runtime.root()->insert(platform::Group::create());
-    screen_
-        ->insert(
-            platform::Image::create("images/bgr.png", platform::BaseFolder::Resource, m.sw, m.sh))
-        ->setPosition(m.cx, m.cy);
+    screen_ = demoScreen(app_);
     screen_->insert(carousel_.createCarousel({.yPos = m.cy}));
   }
   ~SingleAppDemo() override {
