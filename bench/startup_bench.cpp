@@ -22,11 +22,11 @@
 
 extern char** environ;
 
-// Start-up to the first presented frame: the app's window run (as main starts it), against a bare
-// SDL program that only opens a window and presents once, each in a fresh process, alternately. A
-// child tells the parent through file descriptor 3 when its first frame is presented. And the
-// headless start-up to a main menu that takes touches, against the same bare program, with the
-// peak memory of the headless child at that point.
+// Start-up to the app's first presented frame (after the launch picture): the app's window run (as
+// main starts it), against a bare SDL program that only opens a window and presents once, each in a
+// fresh process, alternately. A child tells the parent through file descriptor 3 when its first
+// frame is presented. And the headless start-up to a main menu that takes touches, against the same
+// bare program, with the peak memory of the headless child at that point.
 namespace glyphtale {
 namespace {
 

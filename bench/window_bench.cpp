@@ -313,8 +313,18 @@ int gameChild(const std::string& mode, const char* documents, double ms) {
   MenuOpenings openings(brief() ? 2 : 15);
   double scroll = 0.0;
   WindowHooks hooks;
+  // The first present is the launch picture's, where the game has one; the app's own first frame
+  // comes after the app is made.
+  bool launchShown = false;
+  hooks.launchShown = [&](SDL_Window*) {
+    launchShown = true;
+    report("first_present_ms", msSince(start));
+  };
   hooks.afterFrame = [&](SDL_Window*, bool presented) {
-    if (presented && frames++ == 0) report("first_present_ms", msSince(start));
+    if (presented && frames++ == 0) {
+      report("first_frame_ms", msSince(start));
+      if (!launchShown) report("first_present_ms", msSince(start));
+    }
     // Past the launch picture's fade, at the main menu.
     if (menuMode && msSince(start) < 1500) return true;
     if (mode == "menu_open") {
@@ -530,10 +540,11 @@ void BM_WindowFrames(benchmark::State& state, const std::string& mode, const std
   }
 }
 
-// Start to the first present, and from the quit to the end of the process.
+// Start to the first present (the launch picture) and to the app's first frame, and from the quit
+// to the end of the process.
 void BM_WindowStartAndQuit(benchmark::State& state, const std::string& problem) {
   if (skipped(state, problem)) return;
-  std::vector<double> bareFirst, gameFirst, bareQuit, gameQuit;
+  std::vector<double> bareFirst, gameFirst, gameFrame, bareQuit, gameQuit;
   for (auto _ : state) {
     const std::string documents = documentsFolder();
     const auto bare = runChild({"window_bench", "--bare", "once", "0"});
@@ -546,6 +557,7 @@ void BM_WindowStartAndQuit(benchmark::State& state, const std::string& problem) 
     }
     bareFirst.push_back(bare.at("first_present_ms"));
     gameFirst.push_back(game.at("first_present_ms"));
+    gameFrame.push_back(game.at("first_frame_ms"));
     bareQuit.push_back(bare.at("exit_ms") - bare.at("quit_at_ms"));
     gameQuit.push_back(game.at("exit_ms") - game.at("quit_at_ms"));
     state.SetIterationTime(game.at("exit_ms") / 1000.0);
@@ -553,6 +565,7 @@ void BM_WindowStartAndQuit(benchmark::State& state, const std::string& problem) 
   state.counters["bare_first_present_ms"] = median(bareFirst);
   state.counters["game_first_present_ms"] = median(gameFirst);
   state.counters["first_present_ratio"] = median(gameFirst) / std::max(1e-9, median(bareFirst));
+  state.counters["game_first_frame_ms"] = median(gameFrame);
   state.counters["bare_quit_ms"] = median(bareQuit);
   state.counters["game_quit_ms"] = median(gameQuit);
 }

@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/sdl_handles.hpp"
 #include "platform/backend/sdl/window_run.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/shapes.hpp"
@@ -180,6 +182,52 @@ TEST_F(WindowTest, ATapOnTheNotificationBannerOpensItOnce) {
   EXPECT_EQ(run(std::move(frames)), 0);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(seen_.events, (std::vector<std::string>{"applicationStart", "applicationExit"}));
+}
+
+// The middle pixel of a surface, as 0xAARRGGBB.
+Uint32 middlePixel(SDL_Surface* surface) {
+  const SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return 0;
+  const auto* row = static_cast<const Uint8*>(argb->pixels) + argb->pitch * (argb->h / 2);
+  return reinterpret_cast<const Uint32*>(row)[argb->w / 2];
+}
+
+bool near(Uint32 a, Uint32 b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
+        8) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The window shows the launch picture before the app is made, as a phone does; the app's first
+// frame comes after.
+TEST_F(WindowTest, TheLaunchPictureShowsBeforeTheAppIsMade) {
+  const SurfacePtr picture(
+      IMG_Load((playerFolders(options_).resource / "Default-568h@2x.png").c_str()));
+  ASSERT_NE(picture, nullptr);
+  const Uint32 want = middlePixel(picture.get());
+  ASSERT_FALSE(near(want, 0xff000000)) << "a launch picture that a cleared window also shows";
+  std::vector<std::string> order;
+  Uint32 shown = 0;
+  WindowHooks hooks;
+  hooks.launchShown = [&](SDL_Window* window) {
+    order.emplace_back("launch shown");
+    shown = middlePixel(SDL_GetWindowSurface(window));
+  };
+  hooks.afterFrame = [&](SDL_Window*, bool) {
+    order.emplace_back("frame");
+    return false;
+  };
+  const SceneFactory app = [&](Engine& engine) {
+    order.emplace_back("app made");
+    return std::make_unique<Recorder>(engine, seen_);
+  };
+  EXPECT_EQ(runWindow(options_, app, hooks), 0);
+  EXPECT_EQ(order, (std::vector<std::string>{"launch shown", "app made", "frame"}));
+  EXPECT_TRUE(near(shown, want)) << std::hex << shown << " instead of " << want;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/backend/headless/canvas_screenshot.hpp"
+#include "platform/backend/launch_picture.hpp"
 #include "platform/backend/photo_library.hpp"
 #include "platform/backend/sdl/alert_overlay.hpp"
 #include "platform/backend/sdl/desktop_notifier.hpp"
@@ -329,6 +330,45 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     logLine(std::string("window: ") + SDL_GetError());
     return 1;
   }
+  // The launch picture decodes while the renderer is made.
+  const auto launch = launchPicture(engine.device(), stage, engine.files());
+  PictureDecoder firstDecoder;
+  std::map<std::string, std::future<DecodedPicture>> firstPictures;
+  if (launch) decodeShown(*launch, engine.files(), firstDecoder, firstPictures);
+  auto [renderer, vsync, rendererError] = makeRenderer(window.get());
+  if (!renderer) {
+    logLine("renderer: " + rendererError);
+    return 1;
+  }
+  const double frameMs = frameLength(window.get(), vsync);
+  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
+  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
+  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
+  const auto show = [&](const DisplayObject& root, const DisplayObject* over, bool whole) {
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
+    const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
+    const auto& drawn = scene.drawChanges(root, stretch, over, whole, presenter != nullptr);
+    if (presenter) {
+      presenter->present(drawn);
+    } else {
+      SDL_RenderPresent(renderer.get());
+    }
+  };
+  const auto adoptFirst = [&] {
+    for (auto& [file, decoded] : firstPictures) scene.images().adopt(file, std::move(decoded));
+    firstPictures.clear();
+  };
+  // As on a phone, the launch picture shows from the start while the app is made; the app's
+  // first frame then draws over it. It stays alive until then, as the renderer remembers what
+  // it drew last.
+  if (launch) {
+    adoptFirst();
+    show(*launch, nullptr, true);
+    if (hooks.launchShown) hooks.launchShown(window.get());
+  }
+
   AlertOverlay alert(engine.alerts(), engine.runtime().textMeasurer(), stage.contentWidth(),
                      stage.contentHeight());
   const NotificationDisplay notifications =
@@ -339,21 +379,8 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   const auto app = makeScene(engine);
   engine.runtime().queueSystemEvent({SystemEventType::ApplicationStart});
   engine.step(0);
-
-  // The first frame's pictures decode while the renderer is made.
-  PictureDecoder firstDecoder;
-  std::map<std::string, std::future<DecodedPicture>> firstPictures;
   decodeShown(*engine.runtime().root(), engine.files(), firstDecoder, firstPictures);
-  auto [renderer, vsync, rendererError] = makeRenderer(window.get());
-  if (!renderer) {
-    logLine("renderer: " + rendererError);
-    return 1;
-  }
-  const double frameMs = frameLength(window.get(), vsync);
-  SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
-  // Where it can, the window shows only what a frame drew again, from a back buffer kept.
-  const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
-  for (auto& [file, decoded] : firstPictures) scene.images().adopt(file, std::move(decoded));
+  adoptFirst();
 
   // Its clock starts here: the first step does not carry the start-up's time, which would use up
   // the launch picture's fade before it showed.
@@ -388,18 +415,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     const bool whole = loop.takeExposed() || scene.picturesChanged() || over != shownOverlay;
     const bool changed = whole || root.hasChanges() || (over != nullptr && over->hasChanges());
     shownOverlay = over;
-    if (changed) {
-      int ow = 0;
-      int oh = 0;
-      SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
-      const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
-      const auto& drawn = scene.drawChanges(root, stretch, over, whole, presenter != nullptr);
-      if (presenter) {
-        presenter->present(drawn);
-      } else {
-        SDL_RenderPresent(renderer.get());
-      }
-    }
+    if (changed) show(root, over, whole);
     // After the drawing, which reads what changed.
     root.takeChanges();
     if (over != nullptr) over->takeChanges();

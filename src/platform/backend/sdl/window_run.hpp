@@ -14,6 +14,8 @@ struct WindowHooks {
   // Called after each frame, with whether it was drawn and presented (a frame that would show
   // what the last one showed is not); returning false ends the run.
   std::function<bool(SDL_Window*, bool presented)> afterFrame{};
+  // Called once the launch picture shows, before the app is made.
+  std::function<void(SDL_Window*)> launchShown{};
 };
 
 // Runs the app in a resizable window with the content area stretched over it, 60 steps a second,
