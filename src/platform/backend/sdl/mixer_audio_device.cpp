@@ -9,7 +9,9 @@ namespace glyphtale::platform {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Buffers of 512 frames (12 ms): a sound starts soon after it is asked for, and closing, which
+  // lets SDL's audio thread play out two buffers, waits 23 ms.
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
     Mix_Quit();
     logLine(std::string("audio: no output, running silent: ") + Mix_GetError());
     return nullptr;
