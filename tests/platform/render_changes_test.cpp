@@ -209,6 +209,30 @@ TEST_F(RenderChangesTest, ChangesUnderWhatMovesShowAsAWholeFrameWould) {
   }
 }
 
+// Translucent tiles that pop in one after another under a moving dot, as answer tiles do: each
+// comes to rest over the ones before it, which already stood still.
+TEST_F(RenderChangesTest, TilesComingToRestOneAfterAnotherShowAsAWholeFrameWould) {
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  std::vector<std::shared_ptr<RoundedRect>> tiles;
+  for (int frame = 0; frame < 60; ++frame) {
+    dot->setPosition(40 + 5 * frame, 60 + 7 * frame);
+    if (frame % 6 == 0 && tiles.size() < 5) {
+      auto tile = root_->insert(RoundedRect::create(70, 70, 8));
+      tile->setPosition(90 + 30 * static_cast<double>(tiles.size()), 260);
+      tile->setFillColor({0.2 * static_cast<double>(tiles.size()), 0.8, 0.4, 0.6});
+      tiles.push_back(tile);
+      root_->toFront(*dot);
+    }
+    // Each tile grows for a few frames after it came, then stands still.
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      const int age = frame - 6 * static_cast<int>(i);
+      if (age <= 4) tiles[i]->setScale(0.6 + 0.1 * age, 0.6 + 0.1 * age);
+    }
+    ASSERT_TRUE(sameAsWhole()) << "frame " << frame;
+  }
+}
+
 // A downloaded picture is read again when its file is rewritten, as the window then asks for a
 // whole frame; one under what moves is no exception.
 TEST_F(RenderChangesTest, ARewrittenPictureUnderWhatMovesShowsTheNewFile) {

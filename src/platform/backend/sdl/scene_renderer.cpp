@@ -258,14 +258,19 @@ bool SceneRenderer::updateStill(SDL_Point size, SDL_Texture* target, bool whole)
         SDL_SetTextureScaleMode(stillTexture_.get(), SDL_ScaleModeNearest);
       }
     }
-    still_.clear();
-    if (!stillTexture_ || SDL_SetRenderTarget(renderer_, stillTexture_.get()) != 0) return false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!stillTexture_ || SDL_SetRenderTarget(renderer_, stillTexture_.get()) != 0) {
+      still_.clear();
+      return false;
+    }
+    // What it holds is those leaves drawn in order: the ones that joined them are drawn over it.
+    if (still_.empty()) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
     const std::size_t drawn = drawn_;
-    drawLeaves(std::nullopt, 0, standing);
+    drawLeaves(std::nullopt, still_.size(), standing);
     drawn_ = drawn;
     still_.assign(leaves_.begin(), leaves_.begin() + static_cast<std::ptrdiff_t>(standing));
     SDL_SetRenderTarget(renderer_, target);
