@@ -233,6 +233,53 @@ TEST_F(RenderChangesTest, TilesComingToRestOneAfterAnotherShowAsAWholeFrameWould
   }
 }
 
+// An opaque picture sliding in over a scene that stood still, under a moving dot: nothing is
+// copied under it, and what lies between the kept scene and it still shows where it does not
+// cover.
+TEST_F(RenderChangesTest, AnOpaquePictureSlidingOverAStillSceneShowsAsAWholeFrameWould) {
+  struct Case {
+    const char* what;
+    std::function<void(Group&)> make;  // the sliding group's contents, above the picture
+  };
+  const std::vector<Case> cases = {
+      {"alone", [](Group&) {}},
+      {"under a translucent plate",
+       [](Group& slider) {
+         auto plate = slider.insert(Rect::create(400, 700));
+         plate->setPosition(160, 284);
+         plate->setFillColor({0, 0, 0, 0.5});
+       }},
+      {"in a clipped group", [](Group& slider) { slider.setClip(Bounds::of(30, 100, 290, 400)); }},
+  };
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  int step = 0;
+  const auto frame = [&] {
+    dot->setPosition(40 + 7 * (step % 30), 60 + 13 * (step % 30));
+    ++step;
+    return sameAsWhole();
+  };
+  for (const Case& c : cases) {
+    // The scene under it stands still long enough to be kept.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+    // Under the picture, a translucent shape that moves with it.
+    auto slider = root_->insert(Group::create());
+    auto under = slider->insert(Circle::create(40));
+    under->setPosition(100, 150);
+    under->setFillColor({1, 1, 0, 0.5});
+    slider->insert(Image::create("images/pic.png", BaseFolder::Resource, 320, 568))
+        ->setPosition(160, 284);
+    c.make(*slider);
+    root_->toFront(*dot);
+    for (int i = 0; i < 14; ++i) {
+      slider->setPosition(300 - 23.3 * i, 0);
+      EXPECT_TRUE(frame()) << c.what << ", frame " << i;
+    }
+    slider->removeSelf();
+    EXPECT_TRUE(frame()) << c.what << ", gone";
+  }
+}
+
 // A downloaded picture is read again when its file is rewritten, as the window then asks for a
 // whole frame; one under what moves is no exception.
 TEST_F(RenderChangesTest, ARewrittenPictureUnderWhatMovesShowsTheNewFile) {

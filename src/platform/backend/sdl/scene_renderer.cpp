@@ -157,16 +157,7 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   const bool fromStill =
       !damage_.rects().empty() && updateStill(size, onCanvas ? canvas_.get() : nullptr, whole);
   for (const SDL_Rect& rect : damage_.rects()) {
-    // What the still texture holds, or black first, as a whole frame starts.
-    SDL_RenderSetClipRect(renderer_, &rect);
-    if (fromStill) {
-      SDL_RenderCopy(renderer_, stillTexture_.get(), &rect, &rect);
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderFillRect(renderer_, &rect);
-    }
-    drawLeaves(rect, still_.size());
+    redraw(rect, fromStill);
     redrawn_ += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
   }
   keepShown(damage_);
@@ -178,6 +169,37 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   images_.endFrame();
   texts_.endFrame();
   return damage_.rects();
+}
+
+void SceneRenderer::redraw(const SDL_Rect& rect, bool fromStill) {
+  SDL_RenderSetClipRect(renderer_, &rect);
+  if (fromStill) {
+    copyStill(rect);
+  } else {
+    // Black first, as a whole frame starts.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &rect);
+  }
+  drawLeaves(rect, still_.size());
+}
+
+void SceneRenderer::copyStill(const SDL_Rect& area) {
+  // What an opaque picture above paints over needs nothing under it: the largest one here.
+  std::optional<SDL_Rect> hole;
+  int holeArea = 0;
+  for (std::size_t i = still_.size(); i < leaves_.size(); ++i) {
+    const Leaf& leaf = leaves_[i];
+    SDL_Rect in;
+    if (leaf.covered || !leaf.cover || !SDL_IntersectRect(&area, &*leaf.cover, &in)) continue;
+    if (in.w * in.h > holeArea) {
+      hole = in;
+      holeArea = in.w * in.h;
+    }
+  }
+  for (const SDL_Rect& part : hole ? rectsOutside(area, *hole) : std::vector<SDL_Rect>{area}) {
+    SDL_RenderCopy(renderer_, stillTexture_.get(), &part, &part);
+  }
 }
 
 bool SceneRenderer::drawsAs(const Leaf& old, const Leaf& leaf) {
@@ -348,7 +370,7 @@ void SceneRenderer::collect(const DisplayObject& object, const Affine& parent, d
   leaves_.push_back({&object, m, alpha, clip, reach, object.hasChanges()});
 }
 
-std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& picture) const {
+std::optional<SDL_Rect> SceneRenderer::coverOf(const Leaf& leaf, const Picture& picture) const {
   const SDL_Color tint = colorOf(leaf.object->fillColor(), leaf.alpha);
   if (picture.texture == nullptr || picture.opaqueBottom <= picture.opaqueTop ||
       !axisAligned(leaf.m) || tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
@@ -371,16 +393,17 @@ std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& pi
   }
   // Small ones hide little and would only make every test longer.
   if (x1 - x0 < outputWidth_ / 8 || y1 - y0 < outputHeight_ / 32) return std::nullopt;
-  return Bounds::of(x0, y0, x1, y1);
+  return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                  static_cast<int>(y1 - y0)};
 }
 
 void SceneRenderer::cullCovered() {
-  std::vector<Bounds> covers;
+  std::vector<SDL_Rect> covers;
   for (auto leaf = leaves_.rbegin(); leaf != leaves_.rend(); ++leaf) {
     leaf->covered =
-        leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const Bounds& c) {
-          return c.xMin <= leaf->reach.xMin && c.yMin <= leaf->reach.yMin &&
-                 c.xMax >= leaf->reach.xMax && c.yMax >= leaf->reach.yMax;
+        leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) {
+          return c.x <= leaf->reach.xMin && c.y <= leaf->reach.yMin &&
+                 c.x + c.w >= leaf->reach.xMax && c.y + c.h >= leaf->reach.yMax;
         });
     if (leaf->object->kind() != DisplayKind::Image) continue;
     const auto& image = static_cast<const Image&>(*leaf->object);
@@ -388,9 +411,8 @@ void SceneRenderer::cullCovered() {
       images_.keep(image.file(), image.baseFolder());
       continue;
     }
-    if (const auto cover = coverOf(*leaf, images_.get(image.file(), image.baseFolder()))) {
-      covers.push_back(*cover);
-    }
+    leaf->cover = coverOf(*leaf, images_.get(image.file(), image.baseFolder()));
+    if (leaf->cover) covers.push_back(*leaf->cover);
   }
 }
 
