@@ -157,7 +157,16 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   const bool fromStill =
       !damage_.rects().empty() && updateStill(size, onCanvas ? canvas_.get() : nullptr, whole);
   for (const SDL_Rect& rect : damage_.rects()) {
-    redraw(rect, fromStill);
+    // What the still texture holds, or black first, as a whole frame starts.
+    SDL_RenderSetClipRect(renderer_, &rect);
+    if (fromStill) {
+      copyStill(rect);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &rect);
+    }
+    drawLeaves(rect, still_.size());
     redrawn_ += static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
   }
   keepShown(damage_);
@@ -169,19 +178,6 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   images_.endFrame();
   texts_.endFrame();
   return damage_.rects();
-}
-
-void SceneRenderer::redraw(const SDL_Rect& rect, bool fromStill) {
-  SDL_RenderSetClipRect(renderer_, &rect);
-  if (fromStill) {
-    copyStill(rect);
-  } else {
-    // Black first, as a whole frame starts.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &rect);
-  }
-  drawLeaves(rect, still_.size());
 }
 
 void SceneRenderer::copyStill(const SDL_Rect& area) {

@@ -103,12 +103,10 @@ class SceneRenderer {
   void matchLast();
   // Adds where this frame's leaves show something else than the last frame's showed.
   void damageSinceLast(DamageRegion& damage) const;
-  // Brings the still texture up to date with the leaves that stood still longest at the bottom,
-  // drawing it again when more of them did than it holds (or with `whole`); then draws to
-  // `target` again. False when it holds nothing.
+  // Brings the still texture up to date with the leaves that stood still longest at the bottom:
+  // those that came to rest on what it holds are drawn onto it, and all of it again when one it
+  // holds changed (or with `whole`); then draws to `target` again. False when it holds nothing.
   bool updateStill(SDL_Point size, SDL_Texture* target, bool whole);
-  // Draws `rect` again: what the still texture holds (or black) and the leaves above it.
-  void redraw(const SDL_Rect& rect, bool fromStill);
   // Copies the still texture into `area`, but not where an opaque picture above it paints over.
   void copyStill(const SDL_Rect& area);
   // Keeps the textures of what shows and is not drawn again, so that they are not released.
