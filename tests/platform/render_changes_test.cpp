@@ -209,6 +209,77 @@ TEST_F(RenderChangesTest, ChangesUnderWhatMovesShowAsAWholeFrameWould) {
   }
 }
 
+// Translucent tiles that pop in one after another under a moving dot, as answer tiles do: each
+// comes to rest over the ones before it, which already stood still.
+TEST_F(RenderChangesTest, TilesComingToRestOneAfterAnotherShowAsAWholeFrameWould) {
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  std::vector<std::shared_ptr<RoundedRect>> tiles;
+  for (int frame = 0; frame < 60; ++frame) {
+    dot->setPosition(40 + 5 * frame, 60 + 7 * frame);
+    if (frame % 6 == 0 && tiles.size() < 5) {
+      auto tile = root_->insert(RoundedRect::create(70, 70, 8));
+      tile->setPosition(90 + 30 * static_cast<double>(tiles.size()), 260);
+      tile->setFillColor({0.2 * static_cast<double>(tiles.size()), 0.8, 0.4, 0.6});
+      tiles.push_back(tile);
+      root_->toFront(*dot);
+    }
+    // Each tile grows for a few frames after it came, then stands still.
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      const int age = frame - 6 * static_cast<int>(i);
+      if (age <= 4) tiles[i]->setScale(0.6 + 0.1 * age, 0.6 + 0.1 * age);
+    }
+    ASSERT_TRUE(sameAsWhole()) << "frame " << frame;
+  }
+}
+
+// An opaque picture sliding in over a scene that stood still, under a moving dot: nothing is
+// copied under it, and what lies between the kept scene and it still shows where it does not
+// cover.
+TEST_F(RenderChangesTest, AnOpaquePictureSlidingOverAStillSceneShowsAsAWholeFrameWould) {
+  struct Case {
+    const char* what;
+    std::function<void(Group&)> make;  // the sliding group's contents, above the picture
+  };
+  const std::vector<Case> cases = {
+      {"alone", [](Group&) {}},
+      {"under a translucent plate",
+       [](Group& slider) {
+         auto plate = slider.insert(Rect::create(400, 700));
+         plate->setPosition(160, 284);
+         plate->setFillColor({0, 0, 0, 0.5});
+       }},
+      {"in a clipped group", [](Group& slider) { slider.setClip(Bounds::of(30, 100, 290, 400)); }},
+  };
+  auto dot = root_->insert(Circle::create(8));
+  dot->setFillColor({1, 1, 1, 0.7});
+  int step = 0;
+  const auto frame = [&] {
+    dot->setPosition(40 + 7 * (step % 30), 60 + 13 * (step % 30));
+    ++step;
+    return sameAsWhole();
+  };
+  for (const Case& c : cases) {
+    // The scene under it stands still long enough to be kept.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(frame());
+    // Under the picture, a translucent shape that moves with it.
+    auto slider = root_->insert(Group::create());
+    auto under = slider->insert(Circle::create(40));
+    under->setPosition(100, 150);
+    under->setFillColor({1, 1, 0, 0.5});
+    slider->insert(Image::create("images/pic.png", BaseFolder::Resource, 320, 568))
+        ->setPosition(160, 284);
+    c.make(*slider);
+    root_->toFront(*dot);
+    for (int i = 0; i < 14; ++i) {
+      slider->setPosition(300 - 23.3 * i, 0);
+      EXPECT_TRUE(frame()) << c.what << ", frame " << i;
+    }
+    slider->removeSelf();
+    EXPECT_TRUE(frame()) << c.what << ", gone";
+  }
+}
+
 // A downloaded picture is read again when its file is rewritten, as the window then asks for a
 // whole frame; one under what moves is no exception.
 TEST_F(RenderChangesTest, ARewrittenPictureUnderWhatMovesShowsTheNewFile) {

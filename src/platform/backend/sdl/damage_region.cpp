@@ -50,4 +50,19 @@ void DamageRegion::add(const Bounds& box) {
   }
 }
 
+std::vector<SDL_Rect> rectsOutside(const SDL_Rect& area, const SDL_Rect& hole) {
+  SDL_Rect in;
+  if (!SDL_IntersectRect(&area, &hole, &in)) return {area};
+  std::vector<SDL_Rect> out;
+  const auto keep = [&out](int x, int y, int w, int h) {
+    if (w > 0 && h > 0) out.push_back({x, y, w, h});
+  };
+  // Bands above and below it across the whole area, then left and right of it.
+  keep(area.x, area.y, area.w, in.y - area.y);
+  keep(area.x, in.y + in.h, area.w, area.y + area.h - in.y - in.h);
+  keep(area.x, in.y, in.x - area.x, in.h);
+  keep(in.x + in.w, in.y, area.x + area.w - in.x - in.w, in.h);
+  return out;
+}
+
 }  // namespace glyphtale::platform

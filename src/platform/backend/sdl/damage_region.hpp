@@ -27,4 +27,7 @@ class DamageRegion {
   std::vector<SDL_Rect> rects_;
 };
 
+// The parts of `area` outside `hole`: up to four rectangles, none when the hole holds it all.
+std::vector<SDL_Rect> rectsOutside(const SDL_Rect& area, const SDL_Rect& hole);
+
 }  // namespace glyphtale::platform

@@ -160,7 +160,7 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
     // What the still texture holds, or black first, as a whole frame starts.
     SDL_RenderSetClipRect(renderer_, &rect);
     if (fromStill) {
-      SDL_RenderCopy(renderer_, stillTexture_.get(), &rect, &rect);
+      copyStill(rect);
     } else {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -178,6 +178,24 @@ const std::vector<SDL_Rect>& SceneRenderer::drawChanges(const DisplayObject& roo
   images_.endFrame();
   texts_.endFrame();
   return damage_.rects();
+}
+
+void SceneRenderer::copyStill(const SDL_Rect& area) {
+  // What an opaque picture above paints over needs nothing under it: the largest one here.
+  std::optional<SDL_Rect> hole;
+  int holeArea = 0;
+  for (std::size_t i = still_.size(); i < leaves_.size(); ++i) {
+    const Leaf& leaf = leaves_[i];
+    SDL_Rect in;
+    if (leaf.covered || !leaf.cover || !SDL_IntersectRect(&area, &*leaf.cover, &in)) continue;
+    if (in.w * in.h > holeArea) {
+      hole = in;
+      holeArea = in.w * in.h;
+    }
+  }
+  for (const SDL_Rect& part : hole ? rectsOutside(area, *hole) : std::vector<SDL_Rect>{area}) {
+    SDL_RenderCopy(renderer_, stillTexture_.get(), &part, &part);
+  }
 }
 
 bool SceneRenderer::drawsAs(const Leaf& old, const Leaf& leaf) {
@@ -258,14 +276,19 @@ bool SceneRenderer::updateStill(SDL_Point size, SDL_Texture* target, bool whole)
         SDL_SetTextureScaleMode(stillTexture_.get(), SDL_ScaleModeNearest);
       }
     }
-    still_.clear();
-    if (!stillTexture_ || SDL_SetRenderTarget(renderer_, stillTexture_.get()) != 0) return false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!stillTexture_ || SDL_SetRenderTarget(renderer_, stillTexture_.get()) != 0) {
+      still_.clear();
+      return false;
+    }
+    // What it holds is those leaves drawn in order: the ones that joined them are drawn over it.
+    if (still_.empty()) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
     const std::size_t drawn = drawn_;
-    drawLeaves(std::nullopt, 0, standing);
+    drawLeaves(std::nullopt, still_.size(), standing);
     drawn_ = drawn;
     still_.assign(leaves_.begin(), leaves_.begin() + static_cast<std::ptrdiff_t>(standing));
     SDL_SetRenderTarget(renderer_, target);
@@ -343,7 +366,7 @@ void SceneRenderer::collect(const DisplayObject& object, const Affine& parent, d
   leaves_.push_back({&object, m, alpha, clip, reach, object.hasChanges()});
 }
 
-std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& picture) const {
+std::optional<SDL_Rect> SceneRenderer::coverOf(const Leaf& leaf, const Picture& picture) const {
   const SDL_Color tint = colorOf(leaf.object->fillColor(), leaf.alpha);
   if (picture.texture == nullptr || picture.opaqueBottom <= picture.opaqueTop ||
       !axisAligned(leaf.m) || tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
@@ -366,16 +389,17 @@ std::optional<Bounds> SceneRenderer::coverOf(const Leaf& leaf, const Picture& pi
   }
   // Small ones hide little and would only make every test longer.
   if (x1 - x0 < outputWidth_ / 8 || y1 - y0 < outputHeight_ / 32) return std::nullopt;
-  return Bounds::of(x0, y0, x1, y1);
+  return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                  static_cast<int>(y1 - y0)};
 }
 
 void SceneRenderer::cullCovered() {
-  std::vector<Bounds> covers;
+  std::vector<SDL_Rect> covers;
   for (auto leaf = leaves_.rbegin(); leaf != leaves_.rend(); ++leaf) {
     leaf->covered =
-        leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const Bounds& c) {
-          return c.xMin <= leaf->reach.xMin && c.yMin <= leaf->reach.yMin &&
-                 c.xMax >= leaf->reach.xMax && c.yMax >= leaf->reach.yMax;
+        leaf->reach.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) {
+          return c.x <= leaf->reach.xMin && c.y <= leaf->reach.yMin &&
+                 c.x + c.w >= leaf->reach.xMax && c.y + c.h >= leaf->reach.yMax;
         });
     if (leaf->object->kind() != DisplayKind::Image) continue;
     const auto& image = static_cast<const Image&>(*leaf->object);
@@ -383,9 +407,8 @@ void SceneRenderer::cullCovered() {
       images_.keep(image.file(), image.baseFolder());
       continue;
     }
-    if (const auto cover = coverOf(*leaf, images_.get(image.file(), image.baseFolder()))) {
-      covers.push_back(*cover);
-    }
+    leaf->cover = coverOf(*leaf, images_.get(image.file(), image.baseFolder()));
+    if (leaf->cover) covers.push_back(*leaf->cover);
   }
 }
 

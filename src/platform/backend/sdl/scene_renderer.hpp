@@ -86,7 +86,8 @@ class SceneRenderer {
     Bounds reach;  // output pixels it may touch
     bool changed;  // the object says it shows something new
     bool covered = false;
-    std::uint32_t stillFrames = 0;  // frames in a row it drew as in the last one
+    std::optional<SDL_Rect> cover{};  // output pixels it surely paints opaque
+    std::uint32_t stillFrames = 0;    // frames in a row it drew as in the last one
   };
 
   // Walks the tree into the leaves and decides what is covered.
@@ -102,10 +103,12 @@ class SceneRenderer {
   void matchLast();
   // Adds where this frame's leaves show something else than the last frame's showed.
   void damageSinceLast(DamageRegion& damage) const;
-  // Brings the still texture up to date with the leaves that stood still longest at the bottom,
-  // drawing it again when more of them did than it holds (or with `whole`); then draws to
-  // `target` again. False when it holds nothing.
+  // Brings the still texture up to date with the leaves that stood still longest at the bottom:
+  // those that came to rest on what it holds are drawn onto it, and all of it again when one it
+  // holds changed (or with `whole`); then draws to `target` again. False when it holds nothing.
   bool updateStill(SDL_Point size, SDL_Texture* target, bool whole);
+  // Copies the still texture into `area`, but not where an opaque picture above it paints over.
+  void copyStill(const SDL_Rect& area);
   // Keeps the textures of what shows and is not drawn again, so that they are not released.
   void keepShown(const DamageRegion& damage);
   double textScale(const Affine& m) const;
@@ -114,8 +117,8 @@ class SceneRenderer {
                const std::optional<SDL_Rect>& clip);
   // Marks each leaf that an opaque picture above it hides.
   void cullCovered();
-  // The output box an opaque picture surely paints over, if the leaf is one.
-  std::optional<Bounds> coverOf(const Leaf& leaf, const Picture& picture) const;
+  // The output pixels an opaque picture surely paints over, if the leaf is one.
+  std::optional<SDL_Rect> coverOf(const Leaf& leaf, const Picture& picture) const;
   void drawLeaf(const Leaf& leaf);
   void drawShape(const DisplayObject& object, const Affine& m, double alpha);
   void drawImage(const Image& image, const Affine& m, double alpha);
