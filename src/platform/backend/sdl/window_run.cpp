@@ -361,9 +361,11 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
       SDL_RenderPresent(renderer.get());
     }
   };
+  // Each picture once: those taken stay named, so that they are not decoded again.
   const auto adoptFirst = [&] {
-    for (auto& [file, decoded] : firstPictures) scene.images().adopt(file, std::move(decoded));
-    firstPictures.clear();
+    for (auto& [file, decoded] : firstPictures) {
+      if (decoded.valid()) scene.images().adopt(file, std::move(decoded));
+    }
   };
   // As on a phone, the launch picture shows from the start while the app is made; the app's
   // first frame then draws over it. It stays alive until then, as the renderer remembers what
