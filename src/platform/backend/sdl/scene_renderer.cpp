@@ -34,8 +34,18 @@ bool axisAligned(const Affine& m) {
   return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
 }
 
+// What is drawn lands a hair below where it is worked out to: GL gives an edge that lies on a
+// row of pixel centres to one side on the window and to the other in a texture (the still one),
+// and would draw it a row apart in the two. What covers what is worked out without it.
+constexpr float kOffRowCentres = 1.0f / 64;
+
 SDL_Vertex vertex(Point p, SDL_Color c, float u = 0.0f, float v = 0.0f) {
-  return {{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+  return {{static_cast<float>(p.x), static_cast<float>(p.y) + kOffRowCentres}, c, {u, v}};
+}
+
+SDL_FRect outputRect(const Bounds& out) {
+  return {static_cast<float>(out.xMin), static_cast<float>(out.yMin) + kOffRowCentres,
+          static_cast<float>(out.width()), static_cast<float>(out.height())};
 }
 
 bool sameAffine(const Affine& a, const Affine& b) {
@@ -444,8 +454,7 @@ void SceneRenderer::drawShape(const DisplayObject& object, const Affine& m, doub
 
   if (object.kind() == DisplayKind::Rect && axisAligned(m)) {
     const Bounds out = m.applyBox(box);
-    const SDL_FRect r{static_cast<float>(out.xMin), static_cast<float>(out.yMin),
-                      static_cast<float>(out.width()), static_cast<float>(out.height())};
+    const SDL_FRect r = outputRect(out);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (fill.a > 0) {
       SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
@@ -545,8 +554,7 @@ void SceneRenderer::drawTexture(SDL_Texture* texture, double width, double heigh
       texture, opaque && upright && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright) {
     const Bounds out = m.applyBox(Bounds::of(0, 0, width, height));
-    const SDL_FRect dst{static_cast<float>(out.xMin), static_cast<float>(out.yMin),
-                        static_cast<float>(out.width()), static_cast<float>(out.height())};
+    const SDL_FRect dst = outputRect(out);
     int flip = SDL_FLIP_NONE;
     if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (m.d < 0) flip |= SDL_FLIP_VERTICAL;

@@ -348,12 +348,7 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
     int ow = 0;
     int oh = 0;
     SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
-    // A hair below the pixel grid: GL gives an edge that lies on a row of pixel centres to one
-    // side on the window and to the other in a texture (the still one), and would draw it a
-    // row apart in the two.
-    constexpr double kOffRowCentres = 1.0 / 64;
-    const Affine stretch{ow / stage.contentWidth(),  0, 0,
-                         oh / stage.contentHeight(), 0, kOffRowCentres};
+    const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
     const auto& drawn = scene.drawChanges(root, stretch, over, whole, presenter != nullptr);
     if (presenter) {
       presenter->present(drawn);
