@@ -344,16 +344,17 @@ int runWindow(const RunOptions& options, const SceneFactory& makeScene, WindowHo
   SceneRenderer scene(renderer.get(), engine.files(), fonts, /*decodeAhead=*/true);
   // Where it can, the window shows only what a frame drew again, from a back buffer kept.
   const auto presenter = SubBufferPresenter::open(window.get(), renderer.get());
+  SDL_Renderer* const output = renderer.get();
   const auto show = [&](const DisplayObject& root, const DisplayObject* over, bool whole) {
     int ow = 0;
     int oh = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &ow, &oh);
+    SDL_GetRendererOutputSize(output, &ow, &oh);
     const Affine stretch{ow / stage.contentWidth(), 0, 0, oh / stage.contentHeight(), 0, 0};
     const auto& drawn = scene.drawChanges(root, stretch, over, whole, presenter != nullptr);
     if (presenter) {
       presenter->present(drawn);
     } else {
-      SDL_RenderPresent(renderer.get());
+      SDL_RenderPresent(output);
     }
   };
   // Each picture once: those taken stay named, so that they are not decoded again.
