@@ -7,6 +7,8 @@
 #include <random>
 #include <string_view>
 
+#include "foundation/html_escape.hpp"
+
 namespace glyphtale::devserver {
 namespace {
 
@@ -34,29 +36,6 @@ bool isLoopbackRedirect(const std::string& uri) {
   const std::size_t slash = uri.find('/', prefix.size());
   return slash != std::string::npos &&
          allDigits(std::string_view(uri).substr(prefix.size(), slash - prefix.size()));
-}
-
-std::string escapeHtml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 std::string newToken() {
