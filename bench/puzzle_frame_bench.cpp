@@ -1,24 +1,18 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/app.hpp"
 #include "game/progression/category_screen.hpp"
 #include "game/puzzle/keyboard_letters.hpp"
 #include "game/puzzle/question_group.hpp"
-#include "game/script/game_script.hpp"
-#include "platform/backend/engine.hpp"
+#include "headless_game_run.hpp"
 #include "platform/backend/headless/script_driver.hpp"
 #include "platform/backend/headless/software_canvas.hpp"
-#include "platform/backend/sdl/font_catalog.hpp"
-#include "platform/backend/sdl/sdl_library.hpp"
-#include "platform/text/font_table.hpp"
 
 // The puzzle screen in the running game, headless: the cost of one frame while a screen slides
 // in and runs its entry animation (the busiest time of a screen: every tile, slot and the plate
@@ -27,42 +21,21 @@
 namespace glyphtale {
 namespace {
 
-constexpr double kFrameMs = platform::ScriptDriver::kFrameMs;
+constexpr double kFrameMs = bench::HeadlessGameRun::kFrameMs;
 // From the end of the build until the last keyboard tile has landed.
 constexpr double kEntryMs = 3300.0;
 
+// The released game at its first puzzle, played through the script driver.
 class GameRun {
  public:
-  GameRun() {
-    std::string name = (std::filesystem::temp_directory_path() / "glyphtale-bench-XXXXXX").string();
-    if (mkdtemp(name.data()) != nullptr) folder_ = name;
-    const platform::FolderRoots roots{.resource = GLYPHTALE_RESOURCE_DIR,
-                                      .documents = folder_ / "documents",
-                                      .temporary = folder_ / "tmp"};
-    fonts_ = std::make_shared<platform::FontCatalog>(
-        platform::FontTable::load(roots.resource / platform::FontTable::kFileName).resolver());
-    platform::EngineSettings settings;
-    settings.folders = roots;
-    settings.epochSeconds = 1'700'000'000.0;
-    // No transfer may hold a frame back: the figures are the game's own.
-    settings.webWaitsRealTime = false;
-    engine_ = std::make_unique<platform::Engine>(settings, platform::EngineParts{.fonts = fonts_});
-    app_ = std::make_unique<App>(
-        AppConfig{.build = BuildKind::Release,
-                  .host = {.runtime = &engine_->runtime(), .audio = &engine_->audio()},
-                  .console = [](std::string_view) {},
-                  // No ad fills, so that no interstitial stands between a win and Next.
-                  .desktopAds = {.fillRate = 0.0}});
-    startGame(*app_);
-    driver_ = std::make_unique<platform::ScriptDriver>(*engine_, nullptr);
-    play("wait 700\ntapText \"" + app_->lang.get("main_btn_play") + "\"\nwait 100\n");
-  }
-  ~GameRun() {
-    driver_.reset();
-    app_.reset();
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
+  GameRun()
+      : game_({},
+              [](AppConfig& config) {
+                // No ad fills, so that no interstitial stands between a win and Next.
+                config.desktopAds = {.fillRate = 0.0};
+              }),
+        driver_(std::make_unique<platform::ScriptDriver>(game_.engine(), nullptr)) {
+    play("tapText \"" + game_.app().lang.get("main_btn_play") + "\"\nwait 100\n");
   }
 
   // Plays driver commands; false when one could not run.
@@ -71,17 +44,17 @@ class GameRun {
     return commands && driver_->run(*commands) == 0;
   }
   std::shared_ptr<QuestionGroup> screen() const {
-    const auto& cat = app_->game->mg->cat;
+    const auto& cat = game_.app().game->mg->cat;
     return cat ? std::dynamic_pointer_cast<QuestionGroup>(cat->q) : nullptr;
   }
 
   // The screen of the saved position slides in anew.
   void again() {
-    app_->game->mg->cat->nextQuestion();
+    game_.app().game->mg->cat->nextQuestion();
     elapsed_ = 0.0;
   }
   void step() {
-    engine_->step(kFrameMs);
+    game_.step();
     elapsed_ += kFrameMs;
   }
   bool entryOver() const { return elapsed_ >= kEntryMs; }
@@ -105,19 +78,15 @@ class GameRun {
       }
     }
     // The Next button has popped in 40 ms a slot + 2400 ms after the last letter.
-    script += "wait 4000\ntapText \"" + app_->lang.get("win_nextwordbutton") + "\"\nwait 100\n";
+    script +=
+        "wait 4000\ntapText \"" + game_.app().lang.get("win_nextwordbutton") + "\"\nwait 100\n";
     return play(script) && screen() != shown;
   }
 
-  platform::Engine& engine() { return *engine_; }
-  const std::shared_ptr<platform::FontCatalog>& fonts() const { return fonts_; }
+  bench::HeadlessGameRun& game() { return game_; }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<platform::SdlLibrary> library_ = platform::SdlLibrary::open(0);
-  std::shared_ptr<platform::FontCatalog> fonts_;
-  std::unique_ptr<platform::Engine> engine_;
-  std::unique_ptr<App> app_;
+  bench::HeadlessGameRun game_;
   std::unique_ptr<platform::ScriptDriver> driver_;
   double elapsed_ = 0.0;
 };
@@ -139,11 +108,11 @@ BENCHMARK(BM_PuzzleEntryUpdate)->Unit(benchmark::kMicrosecond);
 // The same frames drawn: the whole game, or the puzzle screen alone without the layers around it.
 void BM_PuzzleEntryRender(benchmark::State& state, bool screenOnly) {
   GameRun run;
-  auto canvas = platform::SoftwareCanvas::create(640, 1136, run.engine().files(), run.fonts());
-  if (!canvas) {
+  if (!run.game().ready()) {
     state.SkipWithError("no software canvas");
     return;
   }
+  platform::SoftwareCanvas& canvas = run.game().canvas();
   run.again();
   for (auto _ : state) {
     state.PauseTiming();
@@ -152,9 +121,9 @@ void BM_PuzzleEntryRender(benchmark::State& state, bool screenOnly) {
     const auto screen = run.screen();
     state.ResumeTiming();
     if (screenOnly) {
-      canvas->render(*screen, 320, 568);
+      canvas.render(*screen, 320, 568);
     } else {
-      canvas->render(*run.engine().runtime().root(), 320, 568);
+      run.game().draw();
     }
   }
 }
