@@ -10,6 +10,7 @@
 #include "ads/revmob_helper.hpp"
 #include "ads/vungle_video.hpp"
 #include "app/app.hpp"
+#include "app/module_contexts.hpp"
 #include "devtools/dev_tools.hpp"
 #include "foundation/json_files.hpp"
 #include "foundation/language_menu.hpp"
@@ -70,24 +71,9 @@ void loadInfoScreen(App& app) {
                         }});
 }
 
-RemoteDocumentContext documentContext(App& app) {
-  return {.runtime = &app.runtime,
-          .propertyBag = &app.propertyBag,
-          .events = app.events.get(),
-          .jsonFiles = app.jsonFiles.get(),
-          .serverRoot = app.config().settings.contentHost,
-          .isAndroid = app.metrics.isAndroid};
-}
-
 void loadCarousel(App& app) {
   app.appPictures = std::make_unique<AppPictures>(app.runtime);
-  app.carousel = std::make_unique<MoreCarousel>(
-      AppListContext{.ui = &app.ui,
-                     .document = documentContext(app),
-                     .events = app.events.get(),
-                     .urls = &app.urls,
-                     .pictures = app.appPictures.get(),
-                     .defaultLink = app.config().settings.makerWebAddress});
+  app.carousel = std::make_unique<MoreCarousel>(appListContext(app));
 }
 
 void loadLanguageMenu(App& app) {
@@ -97,12 +83,7 @@ void loadLanguageMenu(App& app) {
 // Shares the icons of the carousel; no run has the ad mediation yet, so nothing is hidden.
 void loadMoreApps(App& app) {
   app.moreApps = std::make_unique<MoreApps>(MoreAppsContext{
-      .apps = {.ui = &app.ui,
-               .document = documentContext(app),
-               .events = app.events.get(),
-               .urls = &app.urls,
-               .pictures = app.appPictures.get(),
-               .defaultLink = app.config().settings.makerWebAddress},
+      .apps = appListContext(app),
       .language = app.language.get(),
       .screens = [&app]() -> ScreenStack* { return app.game ? &app.game->screens() : nullptr; },
       .mediation = [&app] { return app.mediationArea(); }});

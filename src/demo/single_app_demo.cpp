@@ -3,6 +3,7 @@
 // a script for its screenshot.
 #include <memory>
 
+#include "app/module_contexts.hpp"
 #include "demo/demo_app.hpp"
 #include "foundation/language_menu.hpp"
 #include "platform/backend/run_program.hpp"
@@ -24,18 +25,7 @@ class SingleAppDemo : public platform::Scene {
  public:
   explicit SingleAppDemo(platform::Engine& engine)
       : app_(demoAppConfig(engine, BuildKind::Release, contentServerSettings())),
-        carousel_(AppListContext{.ui = &app_.ui,
-                                 .document = {.runtime = &app_.runtime,
-                                              .propertyBag = &app_.propertyBag,
-                                              .events = app_.events.get(),
-                                              .jsonFiles = app_.jsonFiles.get(),
-                                              .serverRoot = app_.config().settings.contentHost,
-                                              .isAndroid = app_.metrics.isAndroid},
-                                 .events = app_.events.get(),
-                                 .urls = &app_.urls,
-                                 .pictures = app_.appPictures.get(),
-                                 .defaultLink = app_.config().settings.makerWebAddress},
-                  app_.language.get()) {
+        carousel_(appListContext(app_), app_.language.get()) {
     const ScreenMetrics& m = app_.metrics;
     screen_ = demoScreen(app_);
     screen_->insert(carousel_.createCarousel({.yPos = m.cy}));
